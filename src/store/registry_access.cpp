@@ -1,0 +1,159 @@
+#include "store/registry_access.h"
+
+#include <array>
+#include <cstdio>
+#include <cstring>
+
+#include "store/format_constants.h"
+#include "store/secret_scrambler.h"
+
+namespace zpk::store {
+
+using platform::RegStatus;
+using platform::RegType;
+using platform::RegValue;
+
+std::optional<std::string> ConfigKeyPath(ConfigIndex index) {
+  std::string path(kConfigsKey);
+  if (index == kThirdPartyIndex)
+    return path + "\\ThirdPartyConfig";
+  if (index == kGlobalIndex)
+    return path + "\\GlobalConfig";
+  if (index == kDefaultSettingsIndex)
+    return path + "\\DefaultConfigSettings";
+  if (!IsProfileIndex(index))
+    return std::nullopt;
+  char name[16];
+  std::snprintf(name, sizeof name, "\\Config%02d", index);
+  return path + name;
+}
+
+std::optional<uint32_t> FieldKeyFor(std::string_view secretName) {
+  static constexpr std::pair<std::string_view, uint32_t> kKeys[] = {
+      {"Save1", kFieldKeySave1}, {"Save2", kFieldKeySave2},       {"Save3", kFieldKeySave3},
+      {"Save4", kFieldKeySave4}, {"adminPWD", kFieldKeyAdminPwd},
+  };
+  std::string folded = platform::FoldName(secretName);
+  for (const auto& [name, key] : kKeys) {
+    if (platform::FoldName(name) == folded)
+      return key;
+  }
+  return std::nullopt;
+}
+
+int RegistryAccess::ReadDwordValue(std::string_view key, std::string_view name, uint32_t* value) {
+  RegValue stored;
+  if (registry_.QueryValue(key, name, &stored) != RegStatus::kOk || stored.data.size() > 4) {
+    return 1;
+  }
+  uint32_t result = 0;
+  for (size_t i = stored.data.size(); i-- > 0;)
+    result = (result << 8) | stored.data[i];
+  *value = result;
+  return 0;
+}
+
+int RegistryAccess::WriteDwordValue(std::string_view key, std::string_view name, uint32_t value) {
+  const uint8_t bytes[4] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8),
+                            static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 24)};
+  return registry_.SetValue(key, name, RegType::kDword, bytes) == RegStatus::kOk ? 0 : 1;
+}
+
+int RegistryAccess::ReadTextValue(std::string_view key, std::string_view name, char* dest,
+                                  size_t width) {
+  RegValue stored;
+  if (width == 0 || registry_.QueryValue(key, name, &stored) != RegStatus::kOk ||
+      stored.data.size() > kMaxTextValueBytes) {
+    return 1;
+  }
+  size_t length = 0;
+  for (size_t i = 0; i + 1 < stored.data.size() && length + 1 < width; i += 2) {
+    uint16_t unit = static_cast<uint16_t>(stored.data[i] | (stored.data[i + 1] << 8));
+    if (unit == 0)
+      break;
+    dest[length++] = static_cast<char>(unit & 0xFF);
+  }
+  dest[length] = '\0';
+  return 0;
+}
+
+int RegistryAccess::WriteTextValue(std::string_view key, std::string_view name, const char* text) {
+  return WriteTextValue(key, name, text, text ? std::strlen(text) : 0);
+}
+
+int RegistryAccess::WriteTextValue(std::string_view key, std::string_view name, const char* text,
+                                   size_t maxLength) {
+  size_t length = text ? strnlen(text, maxLength) : 0;
+  std::vector<uint8_t> data;
+  data.reserve(2 * length + 2);
+  for (size_t i = 0; i < length; ++i) {
+    // Sign extension, as the 8-bit to UTF-16 widening of the original program does.
+    uint16_t unit = static_cast<uint16_t>(static_cast<int16_t>(static_cast<int8_t>(text[i])));
+    data.push_back(static_cast<uint8_t>(unit & 0xFF));
+    data.push_back(static_cast<uint8_t>(unit >> 8));
+  }
+  data.push_back(0);
+  data.push_back(0);
+  return registry_.SetValue(key, name, RegType::kSz, data) == RegStatus::kOk ? 0 : 1;
+}
+
+int RegistryAccess::ReadSecretValue(ConfigIndex index, std::string_view name, uint32_t fieldKey,
+                                    uint8_t* dest) {
+  std::optional<std::string> key = ConfigKeyPath(index);
+  RegValue stored;
+  if (!key || registry_.QueryValue(*key, name, &stored) != RegStatus::kOk ||
+      stored.data.size() != kSecretBlockSize) {
+    return 1;
+  }
+  SecretScrambler::Unscramble(
+      std::span<uint8_t, kSecretBlockSize>(stored.data.data(), kSecretBlockSize), fieldKey);
+  std::memcpy(dest, stored.data.data(), kSecretBlockSize);
+  return 0;
+}
+
+int RegistryAccess::WriteSecretValue(ConfigIndex index, std::string_view name,
+                                     const uint8_t* source, uint32_t fieldKey) {
+  std::optional<std::string> key = ConfigKeyPath(index);
+  if (!key)
+    return 1;
+  std::array<uint8_t, kSecretBlockSize> scrambled;
+  std::memcpy(scrambled.data(), source, kSecretBlockSize);
+  SecretScrambler::Scramble(scrambled, fieldKey);
+  return registry_.SetValue(*key, name, RegType::kBinary, scrambled) == RegStatus::kOk ? 0 : 1;
+}
+
+int RegistryAccess::ReadRecordDword(ConfigIndex index, std::string_view name, uint32_t* value) {
+  std::optional<std::string> key = ConfigKeyPath(index);
+  return key ? ReadDwordValue(*key, name, value) : 1;
+}
+
+int RegistryAccess::WriteRecordDword(ConfigIndex index, std::string_view name, uint32_t value) {
+  std::optional<std::string> key = ConfigKeyPath(index);
+  return key ? WriteDwordValue(*key, name, value) : 1;
+}
+
+int RegistryAccess::ReadRecordText(ConfigIndex index, std::string_view name, char* dest,
+                                   size_t width) {
+  std::optional<std::string> key = ConfigKeyPath(index);
+  return key ? ReadTextValue(*key, name, dest, width) : 1;
+}
+
+int RegistryAccess::WriteRecordText(ConfigIndex index, std::string_view name, const char* text,
+                                    size_t maxLength) {
+  std::optional<std::string> key = ConfigKeyPath(index);
+  return key ? WriteTextValue(*key, name, text, maxLength) : 1;
+}
+
+int RegistryAccess::CreateConfigKey(std::string_view key) {
+  return registry_.CreateKey(key) == RegStatus::kOk ? 0 : 1;
+}
+
+int RegistryAccess::DeleteConfigKey(std::string_view key) {
+  return registry_.DeleteKey(key) == RegStatus::kOk ? 0 : 1;
+}
+
+int RegistryAccess::FlushConfigs() {
+  return registry_.Flush(kConfigsKey) == RegStatus::kOk ? 0 : 1;
+}
+
+}  // namespace zpk::store
