@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Where the product's files and named objects live. Windows object names map to files in the
+// runtime directory here and nowhere else.
+
+namespace zpk::platform {
+
+// --registry / ZPK_REGISTRY, else $XDG_STATE_HOME/zpk/registry.db (~/.local/state/zpk/...).
+std::string DefaultRegistryPath();
+// --runtime-dir / ZPK_RUNTIME_DIR, else $XDG_RUNTIME_DIR/zpk, else /tmp/zpk-<uid>.
+std::string DefaultRuntimeDir();
+// ZPK_CERT_DIR, else $XDG_DATA_HOME/zpk/certs (~/.local/share/zpk/certs).
+std::string DefaultCertDir();
+// Creates the runtime directory (and the given subdirectory) owner-only; false on failure.
+bool EnsureRuntimeDir(const std::string& runtimeDir, std::string_view subdir = {});
+
+// "\\.\NAME" -> <runtime>/device/NAME; "\\.\pipe\NAME" -> <runtime>/pipe/NAME;
+// "Global\NAME" (or "Local\NAME", or a bare name) -> <runtime>/event/NAME. Characters outside
+// [A-Za-z0-9._{}-] in NAME become '_'.
+std::string DeviceSocketPath(const std::string& runtimeDir, std::string_view objectName);
+std::string PipeSocketPath(const std::string& runtimeDir, std::string_view objectName);
+std::string EventSocketPath(const std::string& runtimeDir, std::string_view objectName);
+
+// The process-wide runtime directory used by the platform layer (DefaultRuntimeDir() until set).
+const std::string& RuntimeDir();
+void SetRuntimeDir(std::string dir);
+
+}  // namespace zpk::platform
