@@ -2,6 +2,8 @@
 
 #include "cli/reg_add_command.h"
 #include "cli/reg_delete_command.h"
+#include "cli/reg_export_command.h"
+#include "cli/reg_import_command.h"
 #include "cli/reg_query_command.h"
 
 namespace zpk::cli {
@@ -11,6 +13,8 @@ std::vector<std::unique_ptr<Command>> AllCommands() {
   commands.push_back(std::make_unique<RegQueryCommand>());
   commands.push_back(std::make_unique<RegAddCommand>());
   commands.push_back(std::make_unique<RegDeleteCommand>());
+  commands.push_back(std::make_unique<RegImportCommand>());
+  commands.push_back(std::make_unique<RegExportCommand>());
   return commands;
 }
 
