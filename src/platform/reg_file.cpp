@@ -397,7 +397,9 @@ std::vector<uint8_t> FormatRegFile(const std::vector<RegFileKey>& keys) {
   text += kLineEnd;
   text += kLineEnd;
   for (const RegFileKey& key : keys) {
-    text += u"[" + UnitsFromUtf8(RootedFromKeyPath(key.path)) + u"]";
+    text += u'[';
+    text += UnitsFromUtf8(RootedFromKeyPath(key.path));
+    text += u']';
     text += kLineEnd;
     for (const RegValue& value : key.values)
       AppendValue(value, &text);
