@@ -151,7 +151,9 @@ class Parser {
   bool Run() {
     while (index_ < lines_.size() && Trim(lines_[index_]).empty())
       ++index_;
-    if (index_ >= lines_.size() || Trim(lines_[index_]) != kHeader)
+    if (index_ >= lines_.size())
+      index_ = 0;  // a file of blank lines lacks its header on the first line
+    if (Trim(lines_[index_]) != kHeader)
       return Fail("not a registry-editor file: the first line must be \"" + Utf8FromUnits(kHeader) +
                   "\"");
     for (++index_; index_ < lines_.size(); ++index_) {
