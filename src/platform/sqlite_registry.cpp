@@ -201,11 +201,14 @@ RegStatus SqliteRegistry::InAutoTransaction(const std::function<RegStatus()>& wo
   if (BeginTransaction() != RegStatus::kOk)
     return RegStatus::kFailed;
   RegStatus status = work();
-  if (status != RegStatus::kOk) {
+  if (status == RegStatus::kFailed) {
     RollbackTransaction();
     return status;
   }
-  return CommitTransaction();
+  // kNotFound and kHasSubkeys come before any write: an enclosing transaction must not fail
+  // because of them (a rollback here would doom it).
+  RegStatus committed = CommitTransaction();
+  return committed == RegStatus::kOk ? status : committed;
 }
 
 bool SqliteRegistry::KeyExistsLocked(const std::string& folded) {
