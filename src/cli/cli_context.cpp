@@ -29,7 +29,8 @@ int CliContext::Fail(int resultCode, const std::string& message) {
 }
 
 void CliContext::PrintJson(const nlohmann::json& document) {
-  out_ << document.dump(2) << '\n';
+  // Names and texts in the store may hold any bytes; they must not make the output throw.
+  out_ << document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
 }
 
 }  // namespace zpk::cli

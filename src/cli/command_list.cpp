@@ -8,6 +8,12 @@
 
 namespace zpk::cli {
 
+std::string GroupDescription(const std::string& group) {
+  if (group == "reg")
+    return "The registry, with registry-editor key names (HKEY_LOCAL_MACHINE\\... or HKLM\\...)";
+  return group + " commands";
+}
+
 std::vector<std::unique_ptr<Command>> AllCommands() {
   std::vector<std::unique_ptr<Command>> commands;
   commands.push_back(std::make_unique<RegQueryCommand>());
