@@ -60,6 +60,9 @@ bool ClearValues(platform::Registry& registry, const std::string& key) {
   return true;
 }
 
+// Set by others (the installer, the driver's tools); the program reads it but never writes it.
+constexpr std::string_view kReadOnlyGlobalField = "polledIRQ";
+
 int Commit(platform::RegistryTransaction& transaction, bool allWritten) {
   if (!allWritten)
     return 1;  // the transaction's destructor rolls back
@@ -113,7 +116,8 @@ int WriteGlobalValues(RegistryAccess& access, const GlobalConfig& record) {
     return 1;
   bool allWritten = true;
   for (const GlobalNumericField& entry : kGlobalNumericFields) {
-    allWritten &= WriteField(access, kGlobalIndex, entry.field, &record) == 0;
+    if (entry.field.name != kReadOnlyGlobalField)
+      allWritten &= WriteField(access, kGlobalIndex, entry.field, &record) == 0;
   }
   allWritten &= WriteField(access, kGlobalIndex, kCertPathField, &record) == 0;
   allWritten &= WriteField(access, kGlobalIndex, kAdminPwdField, &record) == 0;
