@@ -16,10 +16,10 @@ using platform::RegStatus;
 namespace {
 
 constexpr uint32_t kDefaultPowerSave = 2;
-constexpr uint32_t kDefaultRadioMode = 10;   // "ABGN Rates Full"
-constexpr uint32_t kRadioModeBgFull = 1;     // "BG Rates Full"
-constexpr uint32_t kRadioModeAbgFull = 5;    // "ABG Rates Full"
-constexpr uint32_t kRadioModeBgnFull = 12;   // "BGN Rates Full"
+constexpr uint32_t kDefaultRadioMode = 10;  // "ABGN Rates Full"
+constexpr uint32_t kRadioModeBgFull = 1;    // "BG Rates Full"
+constexpr uint32_t kRadioModeAbgFull = 5;   // "ABG Rates Full"
+constexpr uint32_t kRadioModeBgnFull = 12;  // "BGN Rates Full"
 constexpr uint32_t kMaxRadioMode = 12;
 constexpr uint32_t kMaxAuthType = 2;
 constexpr uint32_t kMaxPowerSave = 2;
@@ -198,16 +198,22 @@ ConfigIndex ConfigStore::GetConfigIndex(const char* name) {
     return kThirdPartyIndex;
   if (std::strcmp(name, kGlobalConfigName) == 0)
     return kNameNotFound;
-  // Profiles above 20 have no key, so looking further could never match.
+  // Profiles above 20 have no key, so looking further could never match. One transaction saves
+  // the store a lock round per name.
   count = std::min<uint32_t>(count, kMaxProfiles);
-  for (ConfigIndex index = kFirstProfileIndex; index <= static_cast<ConfigIndex>(count); ++index) {
+  platform::RegistryTransaction snapshot(access_.registry());
+  ConfigIndex found = kNameNotFound;
+  for (ConfigIndex index = kFirstProfileIndex;
+       index <= static_cast<ConfigIndex>(count) && found == kNameNotFound; ++index) {
     char stored[kNameWidth];
     if (access_.ReadRecordText(index, "ConfigName", stored, sizeof stored) == 0 &&
         std::strcmp(stored, name) == 0) {
-      return index;
+      found = index;
     }
   }
-  return kNameNotFound;
+  // Committing a read-only transaction ends it without dooming one that encloses it.
+  snapshot.Commit();
+  return found;
 }
 
 int ConfigStore::GetActiveConfig(ConfigIndex* index, char* name) {
@@ -249,9 +255,12 @@ int ConfigStore::ReadProfileByName(const char* name, ProfileRecord* record) {
 int ConfigStore::ReadAllProfiles(ProfileRecord* records, uint32_t* count) {
   if (records == nullptr || count == nullptr)
     return kResultRegistryFailure;
+  // One transaction gives the reads one view of the tree and saves a lock round per profile.
+  platform::RegistryTransaction snapshot(access_.registry());
   *count = ProfileCountOrZero();
   for (uint32_t i = 0; i < *count; ++i)
     ReadProfile(static_cast<ConfigIndex>(i + 1), &records[i]);
+  snapshot.Commit();
   return kResultDone;
 }
 
@@ -411,7 +420,7 @@ int ConfigStore::RenumberAfterDelete(ConfigIndex deleted, uint32_t count) {
   // When the deleted profile was the last one its key is gone already.
   RegStatus last = registry.DeleteKey(*ConfigKeyPath(static_cast<ConfigIndex>(count)));
   return last == RegStatus::kOk || last == RegStatus::kNotFound ? kResultDone
-                                                                 : kResultRegistryFailure;
+                                                                : kResultRegistryFailure;
 }
 
 int ConfigStore::DeleteProfile(const char* name) {
@@ -452,18 +461,26 @@ int ConfigStore::DeleteProfile(const char* name) {
 }
 
 int ConfigStore::ActivateConfig(const char* name) {
-  ConfigIndex index = GetConfigIndex(name);
-  if (index < kThirdPartyIndex)
-    return kResultBadName;
+  ConfigIndex index;
   uint32_t previous = 0;
-  if (ReadConfigsDword(kActiveConfigValue, &previous) != 0)
-    previous = 0;
-  if (WriteConfigsDword(kActiveConfigValue, static_cast<uint32_t>(index)) != 0)
-    return kResultRegistryFailure;
-
-  uint8_t buffer[adapter::kSettingsChangedProfileSize] = {};
   ProfileRecord profile{};
-  ReadProfile(index, &profile);
+  {
+    // The driver reads the tree when told, so the new ActiveConfig is committed first.
+    platform::RegistryTransaction transaction(access_.registry());
+    index = GetConfigIndex(name);
+    if (index < kThirdPartyIndex)
+      return kResultBadName;
+    if (ReadConfigsDword(kActiveConfigValue, &previous) != 0)
+      previous = 0;
+    if (!transaction.began() ||
+        WriteConfigsDword(kActiveConfigValue, static_cast<uint32_t>(index)) != 0) {
+      return kResultRegistryFailure;
+    }
+    ReadProfile(index, &profile);
+    if (transaction.Commit() != RegStatus::kOk)
+      return kResultRegistryFailure;
+  }
+  uint8_t buffer[adapter::kSettingsChangedProfileSize] = {};
   std::memcpy(buffer + adapter::kCommandHeaderSize, &index, sizeof index);
   std::memcpy(buffer + adapter::kCommandHeaderSize + sizeof index, &profile, sizeof profile);
   if (driver_.SendCommand(adapter::Direction::kSet, adapter::kCmdSettingsChanged, buffer,
@@ -473,8 +490,7 @@ int ConfigStore::ActivateConfig(const char* name) {
   bool switched = (previous == kThirdPartyIndex) != (index == kThirdPartyIndex);
   if (!switched)
     return kResultDone;
-  return WriteConfigsDword(kPowerCycledValue, 1) == 0 ? kResultPowerCycle
-                                                      : kResultRegistryFailure;
+  return WriteConfigsDword(kPowerCycledValue, 1) == 0 ? kResultPowerCycle : kResultRegistryFailure;
 }
 
 int ConfigStore::RepairTree() {
@@ -485,7 +501,8 @@ int ConfigStore::RepairTree() {
       ReadConfigsDword(kNumConfigsValue, &count) != 0) {
     ProfileRecord profile = NormalisedDefaults();
     std::strcpy(profile.ConfigName, kDefaultProfileName);
-    if (access_.CreateConfigKey(kConfigsKey) != 0 || WriteProfile(kFirstProfileIndex, &profile) != 0 ||
+    if (access_.CreateConfigKey(kConfigsKey) != 0 ||
+        WriteProfile(kFirstProfileIndex, &profile) != 0 ||
         WriteConfigsDword(kActiveConfigValue, kFirstProfileIndex) != 0 ||
         WriteConfigsDword(kNumConfigsValue, 1) != 0) {
       return kResultRegistryFailure;

@@ -13,10 +13,10 @@ namespace zpk::store {
 namespace {
 
 // Layout of the secret blocks.
-constexpr size_t kTextOffset = 4;         // user name (Save1), password (Save2), passphrase (Save3)
+constexpr size_t kTextOffset = 4;  // user name (Save1), password (Save2), passphrase (Save3)
 constexpr size_t kTextWidth = 65;
-constexpr size_t kCertOffset = 76;        // CA reference (Save1), user certificate (Save2)
-constexpr size_t kPacFileOffset = 76;     // Save1, EAP-FAST
+constexpr size_t kCertOffset = 76;         // CA reference (Save1), user certificate (Save2)
+constexpr size_t kPacFileOffset = 76;      // Save1, EAP-FAST
 constexpr size_t kPacPasswordOffset = 38;  // Save2, EAP-FAST
 constexpr size_t kPacFieldWidth = 32;
 constexpr size_t kLeadWordOffset = 0;
@@ -199,8 +199,8 @@ CertificateReference ReadCertificateReference(const uint8_t* field) {
     for (size_t i = 0; i < kThumbprintSize && 2 * i + 1 < digits.size(); ++i) {
       int high = HexValue(digits[2 * i]);
       int low = HexValue(digits[2 * i + 1]);
-      reference.thumbprint[i] = static_cast<uint8_t>(((high < 0 ? 0 : high) << 4) |
-                                                     (low < 0 ? 0 : low));
+      reference.thumbprint[i] =
+          static_cast<uint8_t>(((high < 0 ? 0 : high) << 4) | (low < 0 ? 0 : low));
     }
     return reference;
   }

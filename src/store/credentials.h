@@ -33,7 +33,7 @@ inline constexpr int kWepKey104 = 2;  // 13 key bytes
 
 struct CertificateReference {
   int kind = kCertNone;
-  std::string fileName;                          // kind 1, at most 32 characters
+  std::string fileName;                               // kind 1, at most 32 characters
   std::array<uint8_t, kThumbprintSize> thumbprint{};  // kind 3
 };
 
@@ -92,8 +92,7 @@ struct WepKeys {
 };
 
 // Sets WEP key `number` (1..4) of `kind`; `bytes` holds 5 or 13 bytes for kinds 1 and 2.
-int SetWepKey(ProfileRecord* record, int number, int kind, const uint8_t* bytes,
-              bool makeTransmit);
+int SetWepKey(ProfileRecord* record, int number, int kind, const uint8_t* bytes, bool makeTransmit);
 int GetWepKeys(const ProfileRecord* record, WepKeys* out);
 
 // Pre-shared key text of the PSK encryption codes (Save3), 8..63 characters or 64 hex digits.

@@ -25,8 +25,8 @@ constexpr uint32_t kThirdPartyDefaultRadioMode = 10;
 
 // The fields the global check examines, in the order it examines them.
 constexpr std::string_view kCheckedGlobalFields[] = {
-    "Frag",        "RTS",         "PingTimeout", "PingDelay",    "authTimeout", "scanDFSTime",
-    "RxDiversity", "TxDiversity", "RoamTrigger", "RoamDelta",    "RoamPeriod",  "RoamPeriodms",
+    "Frag",        "RTS",         "PingTimeout", "PingDelay",   "authTimeout",     "scanDFSTime",
+    "RxDiversity", "TxDiversity", "RoamTrigger", "RoamDelta",   "RoamPeriod",      "RoamPeriodms",
     "Preamble",    "GShortSlot",  "BTCoexist",   "PingPayload", "interferenceMode"};
 
 bool HasTerminator(const char* text, size_t width) {

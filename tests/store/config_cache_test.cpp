@@ -37,10 +37,9 @@ TEST_F(ConfigCacheTest, CapabilityTests) {
     bool has5GHz, has80211n, supports80211n;
   };
   const Case cases[] = {
-      {0, 0, false, false, false},      {1, 0, true, false, false},
-      {1, 5, true, false, true},        {3, 0, true, true, true},
-      {0x100, 0, false, false, false},  {0x102, 0, false, true, true},
-      {0x103, 0, true, true, true},     {0x101, 5, true, false, false},
+      {0, 0, false, false, false},  {1, 0, true, false, false},      {1, 5, true, false, true},
+      {3, 0, true, true, true},     {0x100, 0, false, false, false}, {0x102, 0, false, true, true},
+      {0x103, 0, true, true, true}, {0x101, 5, true, false, false},
   };
   for (const Case& c : cases) {
     driver_.status.radioType = c.radioType;

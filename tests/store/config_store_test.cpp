@@ -7,9 +7,9 @@
 #include "store/credentials.h"
 #include "store/record_fields.h"
 #include "store/record_io.h"
-#include "store/value_codes.h"
 #include "store/store_fixture.h"
 #include "store/store_results.h"
+#include "store/value_codes.h"
 
 namespace zpk::store {
 namespace {
@@ -24,10 +24,18 @@ TEST(CheckEncryptionPair, AnswersByClass) {
     int expected;
   };
   const Case cases[] = {
-      {0, 0, kResultDone},          {5, 0, kResultDone},          {15, 0, kResultDone},
-      {5, 3, kResultBadArgument},   {4, 3, kResultDone},          {14, 1, kResultDone},
-      {4, 0, kResultBadArgument},   {16, 8, kResultDone},         {16, 3, kResultBadArgument},
-      {16, 0, kResultBadArgument},  {0, 9, kResultWrongEapType},  {17, 0, kResultWrongWepType},
+      {0, 0, kResultDone},
+      {5, 0, kResultDone},
+      {15, 0, kResultDone},
+      {5, 3, kResultBadArgument},
+      {4, 3, kResultDone},
+      {14, 1, kResultDone},
+      {4, 0, kResultBadArgument},
+      {16, 8, kResultDone},
+      {16, 3, kResultBadArgument},
+      {16, 0, kResultBadArgument},
+      {0, 9, kResultWrongEapType},
+      {17, 0, kResultWrongWepType},
       {0xFFFFFFFF, 9, kResultWrongEapType},
   };
   for (const Case& c : cases) {
@@ -49,8 +57,7 @@ TEST_F(ConfigStoreTest, ValidateProfileRefusesEveryBadField) {
       {"reserved name", [](ProfileRecord* r) { std::strcpy(r->ConfigName, "ThirdPartyConfig"); },
        false},
       {"unterminated SSID", [](ProfileRecord* r) { std::memset(r->SSID, 's', 33); }, false},
-      {"unterminated client", [](ProfileRecord* r) { std::memset(r->ClientName, 'c', 17); },
-       false},
+      {"unterminated client", [](ProfileRecord* r) { std::memset(r->ClientName, 'c', 17); }, false},
       {"TxPower 2", [](ProfileRecord* r) { r->TxPower = 2; }, false},
       {"TxPower 50", [](ProfileRecord* r) { r->TxPower = 50; }, true},
       {"AuthType 3", [](ProfileRecord* r) { r->AuthType = 3; }, false},
@@ -128,9 +135,9 @@ TEST_F(ConfigStoreTest, GetConfigIndexResolvesNames) {
     ConfigIndex expected;
   };
   const Case cases[] = {
-      {"Home", 1},       {"Office", 2},           {"office", -1},      {"Lab", -1},
-      {"GlobalConfig", -1}, {"ThirdPartyConfig", 0}, {"", -2},          {nullptr, -2},
-      {unterminated, -2},
+      {"Home", 1}, {"Office", 2},        {"office", -1},
+      {"Lab", -1}, {"GlobalConfig", -1}, {"ThirdPartyConfig", 0},
+      {"", -2},    {nullptr, -2},        {unterminated, -2},
   };
   for (const Case& c : cases)
     EXPECT_EQ(store_.GetConfigIndex(c.name), c.expected) << (c.name ? c.name : "null");
@@ -374,11 +381,10 @@ TEST_F(ConfigStoreTest, NewProfileDefaultsFollowChipSetRadioAndOverrides) {
     uint32_t expected;
   };
   const Case cases[] = {
-      {false, -1, 0, 1, 1},      // driver absent: the all-zero status reads as a BG radio
-      {true, 4, 0x200, 1, 12},   // unknown radio type keeps the chip set's choice
-      {true, 7, 0x200, 1, 10},   {true, 9, 0x200, 1, 5},   {true, -1, 0x200, 1, 5},
-      {true, 4, 3, 1, 10},       {true, 4, 0x102, 1, 12},  {true, 4, 0x100, 1, 1},
-      {true, 4, 1, 1, 12},       {true, 4, 0, 2, 10},
+      {false, -1, 0, 1, 1},     // driver absent: the all-zero status reads as a BG radio
+      {true, 4, 0x200, 1, 12},  // unknown radio type keeps the chip set's choice
+      {true, 7, 0x200, 1, 10}, {true, 9, 0x200, 1, 5}, {true, -1, 0x200, 1, 5}, {true, 4, 3, 1, 10},
+      {true, 4, 0x102, 1, 12}, {true, 4, 0x100, 1, 1}, {true, 4, 1, 1, 12},     {true, 4, 0, 2, 10},
   };
   for (const Case& c : cases) {
     registry_.DeleteValue(global, "RadioChipSet");

@@ -33,8 +33,7 @@ TEST_F(GlobalSettingsTest, EmptyKeyReadsAsDefaultsWithCertPathFromInstallDir) {
   EXPECT_EQ(globals_.ReadGlobalConfig(nullptr), kResultInvalidRecord);
 
   ASSERT_EQ(access_.WriteTextValue(globalKey_, "certPath", ""), 0);
-  ASSERT_EQ(access_.WriteTextValue(kParmsKey, kInstallDirValue, std::string(100, 'd').c_str()),
-            0);
+  ASSERT_EQ(access_.WriteTextValue(kParmsKey, kInstallDirValue, std::string(100, 'd').c_str()), 0);
   globals_.ReadGlobalConfig(&record);
   EXPECT_EQ(std::strlen(record.certPath), 64u);
   ASSERT_EQ(access_.WriteTextValue(globalKey_, "certPath", "/certs"), 0);

@@ -8,9 +8,9 @@
 
 #include "platform/memory_registry.h"
 #include "store/config_store.h"
+#include "store/fake_driver.h"
 #include "store/global_settings.h"
 #include "store/registry_access.h"
-#include "store/fake_driver.h"
 
 namespace zpk::testing {
 
