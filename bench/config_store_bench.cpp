@@ -27,6 +27,14 @@ class SilentDriver : public adapter::DriverCommands {
   bool SignalAutoProfileEvent() override { return false; }
 };
 
+class NoAdapters : public platform::NetworkAdapters {
+ public:
+  bool List(std::vector<platform::NetworkAdapter>* adapters) override {
+    adapters->clear();
+    return true;
+  }
+};
+
 // Counts the point reads and writes an operation makes, to size the bare comparison.
 class CountingRegistry : public platform::Registry {
  public:
@@ -99,8 +107,9 @@ struct Fixture {
     registry = platform::SqliteRegistry::Open(path, &error);
     counting = std::make_unique<CountingRegistry>(*registry);
     access = std::make_unique<store::RegistryAccess>(*counting);
-    globals = std::make_unique<store::GlobalSettings>(*access, driver);
-    configStore = std::make_unique<store::ConfigStore>(*access, *globals, driver);
+    status = std::make_unique<adapter::AdapterStatus>(driver, *access, adapters);
+    globals = std::make_unique<store::GlobalSettings>(*access, driver, *status);
+    configStore = std::make_unique<store::ConfigStore>(*access, *globals, driver, *status);
     Seed();
   }
   ~Fixture() {
@@ -134,9 +143,11 @@ struct Fixture {
 
   std::string path;
   SilentDriver driver;
+  NoAdapters adapters;
   std::unique_ptr<platform::SqliteRegistry> registry;
   std::unique_ptr<CountingRegistry> counting;
   std::unique_ptr<store::RegistryAccess> access;
+  std::unique_ptr<adapter::AdapterStatus> status;
   std::unique_ptr<store::GlobalSettings> globals;
   std::unique_ptr<store::ConfigStore> configStore;
 };

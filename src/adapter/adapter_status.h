@@ -1,70 +1,77 @@
 #pragma once
 
-#include <cstddef>
+#include <array>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 #include "adapter/driver_commands.h"
+#include "adapter/status_record.h"
+#include "platform/network_adapters.h"
 #include "store/registry_access.h"
 
-// The live facts of the adapter, read afresh from the driver at every call: the status snapshot,
-// the radio state and the radio capabilities.
+// Live facts of the adapter from the driver's raw answers. Nothing is cached: every call asks
+// the driver (and the registry for the host fields) afresh.
 
 namespace zpk::adapter {
 
-#pragma pack(push, 1)
-struct StatusRecord {
-  uint32_t cardState;
-  char configName[33];
-  uint8_t clientMac[6];
-  uint8_t clientIp[4];
-  char clientName[17];
-  uint8_t apMac[6];
-  uint8_t apIp[4];
-  char apName[17];
-  uint32_t eapType;
-  uint32_t channel;
-  int32_t rssi;
-  uint32_t bitRate;
-  uint32_t txPower;
-  uint32_t driverVersion;
-  uint32_t radioType;
-  uint32_t dtimPeriod;
-  uint32_t beaconPeriod;
-  uint32_t beaconCount;
+inline constexpr uint32_t kStatusFilled = 0;
+inline constexpr uint32_t kStatusNoRecord = 1;
+inline constexpr uint32_t kRadioStateRead = 0;
+inline constexpr uint32_t kRadioStateFailed = 1;
+
+// Regulatory domain results: a code 0..63, 64 for none, or a two-letter country code (low byte
+// first letter) above 64.
+inline constexpr int32_t kRegDomainNone = 64;
+
+// The current SSID: byte 0 the length (0..32), then the SSID bytes, zero past the length.
+inline constexpr size_t kCurrentSsidSize = 33;
+inline constexpr size_t kMaxSsidLength = 32;
+
+// The adapter-description prefix used when the supplicant names no driver.
+inline constexpr std::string_view kDefaultAdapterPrefix = "Pelvar";
+inline constexpr std::string_view kSupplicantDriverValue = "Driver";
+inline constexpr std::string_view kRadioChipSetValue = "RadioChipSet";
+
+class AdapterStatus {
+ public:
+  AdapterStatus(DriverCommands& driver, store::RegistryAccess& registry,
+                platform::NetworkAdapters& adapters)
+      : driver_(driver), registry_(registry), adapters_(adapters) {}
+
+  // Fills `record` from the driver and the host fields from the registry. Returns kStatusFilled
+  // (also when the driver is unreachable: then cardState is 0 and only the host fields and the
+  // stored driver version are set), kStatusNoRecord for a null record.
+  uint32_t GetAdapterStatus(StatusRecord* record);
+  // Fills the 33-byte `ssid`; length 0 when the driver cannot tell. Returns 0.
+  uint32_t GetCurrentSsid(uint8_t* ssid);
+  // The regulatory domain code, a two-letter country code, or kRegDomainNone (also on failure).
+  int32_t GetRegulatoryDomain();
+  // Writes 1 (on) or 0 (off); returns kRadioStateFailed, leaving `state` alone, on failure.
+  uint32_t GetRadioState(uint32_t* state);
+  // The RadioChipSet value of the GlobalConfig key, 0 when missing.
+  uint32_t GetRadioChipSet();
+
+  // The first IPv4 address of the first adapter whose description begins with the supplicant's
+  // adapter prefix; nullopt when none is found.
+  std::optional<std::array<uint8_t, 4>> LookUpAdapterIp();
+
+ private:
+  void FillHostFields(StatusRecord* record);
+
+  DriverCommands& driver_;
+  store::RegistryAccess& registry_;
+  platform::NetworkAdapters& adapters_;
 };
-#pragma pack(pop)
-static_assert(sizeof(StatusRecord) == 131);
-static_assert(offsetof(StatusRecord, radioType) == 115);
 
-// cardState codes.
-inline constexpr uint32_t kCardDown = 0;
-inline constexpr uint32_t kCardNotAssociated = 1;
-inline constexpr uint32_t kCardAssociated = 2;
-inline constexpr uint32_t kCardAuthenticated = 3;
-inline constexpr uint32_t kCardRadioTest = 4;
-inline constexpr uint32_t kCardForeignAdapter = 5;
-inline constexpr uint32_t kCardRadioDisabled = 6;
-inline constexpr uint32_t kCardError = 7;
+// Dotted-text address to octets: each part's decimal digits accumulate up to the next '.', each
+// octet keeps its low 8 bits, an empty or missing part gives 0.
+std::array<uint8_t, 4> ParseIpv4Octets(std::string_view text);
 
-// radioType capability bits on top of 2.4 GHz.
-inline constexpr uint32_t kRadioType5GHz = 0x1;
-inline constexpr uint32_t kRadioType80211n = 0x2;
-inline constexpr uint32_t kRadioTypeFlag = 0x100;
-
-// Fills `record` from the driver's AdapterStatus answer plus the host fields (configuration name,
-// client name, EAP type of the profile in force). A failed query still gives 0 with cardState 0
-// and the stored driver version. Returns 1 only when `record` is null.
-int GetAdapterStatus(DriverCommands& driver, store::RegistryAccess& access, StatusRecord* record);
-
-// Writes 1 (on) or 0 (off) to *state and returns 0; returns 1 and leaves *state alone when the
-// query fails.
-int GetRadioState(DriverCommands& driver, uint32_t* state);
-
-// The 5 GHz band: radioType 1, 3, 0x101 or 0x103.
-bool HasBand5GHz(uint32_t radioType);
-// 802.11n: radioType 2, 3, 0x102 or 0x103.
-bool Has80211nRadio(uint32_t radioType);
+// Capability tests on a StatusRecord's radioType.
+bool Supports5GHz(uint32_t radioType);
 // 802.11n as the profile editor asks it: chip set 5 reads radioType 1 as 3.
-bool Has80211nRadioForChipSet(uint32_t radioType, uint32_t radioChipSet);
+bool SupportsNForEditor(uint32_t radioType, uint32_t radioChipSet);
+bool Supports80211n(uint32_t radioType);
 
 }  // namespace zpk::adapter

@@ -1,17 +1,13 @@
 #include "store/config_cache.h"
 
-#include "adapter/adapter_status.h"
-
 namespace zpk::store {
 
 wifiManager::wifiManager(ConfigStore& store, GlobalSettings& globals, adapter::RadioControl& radio,
-                         adapter::DriverCommands& driver, RegistryAccess& access,
-                         uint32_t radioChipSet)
+                         adapter::AdapterStatus& status, uint32_t radioChipSet)
     : store_(store),
       globals_(globals),
       radio_(radio),
-      driver_(driver),
-      access_(access),
+      status_(status),
       radioChipSet_(radioChipSet) {
   Reload();
 }
@@ -52,20 +48,20 @@ ThirdPartyConfig wifiManager::GetThirdPartyConfig() {
 
 uint32_t wifiManager::RadioType() {
   adapter::StatusRecord status;
-  adapter::GetAdapterStatus(driver_, access_, &status);
+  status_.GetAdapterStatus(&status);
   return status.radioType;
 }
 
 bool wifiManager::Has80211n() {
-  return adapter::Has80211nRadio(RadioType());
+  return adapter::Supports80211n(RadioType());
 }
 
 bool wifiManager::Supports5GHz() {
-  return adapter::HasBand5GHz(RadioType());
+  return adapter::Supports5GHz(RadioType());
 }
 
 bool wifiManager::Supports80211n() {
-  return adapter::Has80211nRadioForChipSet(RadioType(), radioChipSet_);
+  return adapter::SupportsNForEditor(RadioType(), radioChipSet_);
 }
 
 }  // namespace zpk::store

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "adapter/driver_commands.h"
+#include "adapter/adapter_status.h"
 #include "adapter/radio_control.h"
 #include "store/config_store.h"
 #include "store/global_settings.h"
@@ -18,7 +18,7 @@ class wifiManager {
  public:
   // Fills the cache at once. `radioChipSet` is the RadioChipSet value read at start-up.
   wifiManager(ConfigStore& store, GlobalSettings& globals, adapter::RadioControl& radio,
-              adapter::DriverCommands& driver, RegistryAccess& access, uint32_t radioChipSet);
+              adapter::AdapterStatus& status, uint32_t radioChipSet);
   virtual ~wifiManager() = default;
 
   // Switches the radio to the opposite of its live state; the result of RadioOff or RadioOn.
@@ -46,8 +46,7 @@ class wifiManager {
   ConfigStore& store_;
   GlobalSettings& globals_;
   adapter::RadioControl& radio_;
-  adapter::DriverCommands& driver_;
-  RegistryAccess& access_;
+  adapter::AdapterStatus& status_;
   uint32_t radioChipSet_;
   GlobalConfig global_{};
   std::array<ProfileRecord, kMaxProfiles> profiles_{};

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "adapter/adapter_status.h"
 #include "store/record_fields.h"
 #include "store/record_io.h"
 #include "store/store_results.h"
@@ -33,7 +32,6 @@ constexpr uint32_t kEapTypeNone = 0;
 constexpr int kWlanServiceLevel = 2;
 constexpr uint32_t kInstallKeyMissing = 2;
 constexpr uint32_t kAutoProfileEnableBit = 0x1;
-constexpr std::string_view kRadioChipSetValue = "RadioChipSet";
 
 // Secret block layout that validation inspects.
 constexpr size_t kLeadWordOffset = 0;
@@ -153,12 +151,12 @@ uint32_t RadioModeForChipSet(uint32_t chipSet) {
 uint32_t RadioModeForRadioType(uint32_t radioType, uint32_t current) {
   switch (radioType) {
     case 0:
-    case adapter::kRadioTypeFlag:
+    case adapter::kRadioExtraFlag:
       return kRadioModeBgFull;
-    case adapter::kRadioType80211n:
-    case adapter::kRadioType80211n | adapter::kRadioTypeFlag:
+    case adapter::kRadio80211n:
+    case adapter::kRadio80211n | adapter::kRadioExtraFlag:
       return kRadioModeBgnFull;
-    case adapter::kRadioType5GHz | adapter::kRadioType80211n:
+    case adapter::kRadio5GHz | adapter::kRadio80211n:
       return kDefaultRadioMode;
     default:
       return current;
@@ -317,18 +315,12 @@ bool ConfigStore::ValidateProfile(const ProfileRecord* record) {
   return SecretsValid(r);
 }
 
-uint32_t ConfigStore::ReadRadioChipSet() {
-  uint32_t chipSet = 0;  // a missing value counts as an unknown chip set
-  access_.ReadRecordDword(kGlobalIndex, kRadioChipSetValue, &chipSet);
-  return chipSet;
-}
-
 int ConfigStore::NewProfileDefaults(ProfileRecord* record) {
   *record = ProfileRecord{};
   record->PowerSave = kDefaultPowerSave;
-  record->RadioMode = RadioModeForChipSet(ReadRadioChipSet());
+  record->RadioMode = RadioModeForChipSet(status_.GetRadioChipSet());
   adapter::StatusRecord status;
-  if (adapter::GetAdapterStatus(driver_, access_, &status) == 0)
+  if (status_.GetAdapterStatus(&status) == adapter::kStatusFilled)
     record->RadioMode = RadioModeForRadioType(status.radioType, record->RadioMode);
   if (driver_.GetServiceLevel() >= kWlanServiceLevel)
     record->RadioMode = kDefaultRadioMode;
@@ -390,7 +382,7 @@ int ConfigStore::CommitProfile(const char* name, const ProfileRecord* record) {
 
 void ConfigStore::NotifyProfileChange(ConfigIndex index, const char* name) {
   adapter::StatusRecord status;
-  adapter::GetAdapterStatus(driver_, access_, &status);
+  status_.GetAdapterStatus(&status);
   if (status.cardState == adapter::kCardRadioDisabled)
     return;
   ConfigIndex active = kThirdPartyIndex;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "adapter/adapter_status.h"
 #include "adapter/driver_commands.h"
 #include "store/global_settings.h"
 #include "store/records.h"
@@ -26,8 +27,9 @@ inline constexpr ConfigIndex kNameNotFound = -1;
 
 class ConfigStore {
  public:
-  ConfigStore(RegistryAccess& access, GlobalSettings& globals, adapter::DriverCommands& driver)
-      : access_(access), globals_(globals), driver_(driver) {}
+  ConfigStore(RegistryAccess& access, GlobalSettings& globals, adapter::DriverCommands& driver,
+              adapter::AdapterStatus& status)
+      : access_(access), globals_(globals), driver_(driver), status_(status) {}
 
   // 0 for "ThirdPartyConfig", 1..NumConfigs for a profile; kNameNotFound or kNameUnusable.
   ConfigIndex GetConfigIndex(const char* name);
@@ -81,12 +83,12 @@ class ConfigStore {
   bool NameTaken(const char* name, uint32_t count);
   int RenumberAfterDelete(ConfigIndex deleted, uint32_t count);
   void NotifyProfileChange(ConfigIndex index, const char* name);
-  uint32_t ReadRadioChipSet();
   int RepairTree();
 
   RegistryAccess& access_;
   GlobalSettings& globals_;
   adapter::DriverCommands& driver_;
+  adapter::AdapterStatus& status_;
 };
 
 }  // namespace zpk::store

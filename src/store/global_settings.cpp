@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "adapter/adapter_status.h"
 #include "store/record_fields.h"
 #include "store/record_io.h"
 #include "store/store_results.h"
@@ -93,7 +92,7 @@ int GlobalSettings::ReadGlobalConfigLive(GlobalConfig* record) {
   if (result != kResultDone || driver_.GetServiceLevel() < kWlanServiceLevel)
     return result;
   uint32_t state = record->RadioState;
-  if (adapter::GetRadioState(driver_, &state) != 0)
+  if (status_.GetRadioState(&state) != adapter::kRadioStateRead)
     return 1;
   record->RadioState = state;
   return kResultDone;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "adapter/adapter_status.h"
 #include "adapter/driver_commands.h"
 #include "store/records.h"
 #include "store/registry_access.h"
@@ -24,8 +25,9 @@ std::string DefaultCertPath(RegistryAccess& access);
 
 class GlobalSettings {
  public:
-  GlobalSettings(RegistryAccess& access, adapter::DriverCommands& driver)
-      : access_(access), driver_(driver) {}
+  GlobalSettings(RegistryAccess& access, adapter::DriverCommands& driver,
+                 adapter::AdapterStatus& status)
+      : access_(access), driver_(driver), status_(status) {}
 
   // 3 without record; else 0 with the defaults overlaid by every value present in the key.
   int ReadGlobalConfig(GlobalConfig* record);
@@ -59,6 +61,7 @@ class GlobalSettings {
  private:
   RegistryAccess& access_;
   adapter::DriverCommands& driver_;
+  adapter::AdapterStatus& status_;
 };
 
 }  // namespace zpk::store

@@ -16,7 +16,7 @@ class ConfigCacheTest : public testing::StoreFixture {
 
 TEST_F(ConfigCacheTest, CacheIsStaleUntilReloaded) {
   Seed({"A"});
-  wifiManager manager(store_, globals_, radio_, driver_, access_, 0);
+  wifiManager manager(store_, globals_, radio_, status_, 0);
   EXPECT_EQ(manager.profileCount(), 1u);
   ProfileRecord added = Profile("B");
   ASSERT_EQ(store_.AddProfile(&added), 0);
@@ -43,7 +43,7 @@ TEST_F(ConfigCacheTest, CapabilityTests) {
   };
   for (const Case& c : cases) {
     driver_.status.radioType = c.radioType;
-    wifiManager manager(store_, globals_, radio_, driver_, access_, c.chipSet);
+    wifiManager manager(store_, globals_, radio_, status_, c.chipSet);
     EXPECT_EQ(manager.Supports5GHz(), c.has5GHz) << c.radioType;
     EXPECT_EQ(manager.Has80211n(), c.has80211n) << c.radioType;
     EXPECT_EQ(manager.Supports80211n(), c.supports80211n) << c.radioType << " " << c.chipSet;
@@ -54,7 +54,7 @@ TEST_F(ConfigCacheTest, ToggleSwitchesOffWhenLiveStateIsOnEvenIfRefused) {
   Seed({"A"});
   driver_.serviceLevel = 2;
   driver_.radioState = 1;
-  wifiManager manager(store_, globals_, radio_, driver_, access_, 0);
+  wifiManager manager(store_, globals_, radio_, status_, 0);
   EXPECT_TRUE(manager.IsRadioEnabled());
   EXPECT_EQ(manager.ToggleRadio(), 1);
   EXPECT_EQ(uint32_t{manager.globalCopy().RadioState}, 0u);

@@ -3,8 +3,9 @@
 #include <cstring>
 #include <vector>
 
-#include "adapter/adapter_status.h"
 #include "adapter/driver_commands.h"
+#include "adapter/status_record.h"
+#include "platform/network_adapters.h"
 
 namespace zpk::testing {
 
@@ -53,6 +54,15 @@ class FakeDriver : public adapter::DriverCommands {
   adapter::StatusRecord status{};
   int autoProfileSignals = 0;
   std::vector<Sent> sent;
+};
+
+// A machine without network adapters.
+class NoNetworkAdapters : public platform::NetworkAdapters {
+ public:
+  bool List(std::vector<platform::NetworkAdapter>* adapters) override {
+    adapters->clear();
+    return true;
+  }
 };
 
 }  // namespace zpk::testing

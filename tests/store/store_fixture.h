@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "adapter/adapter_status.h"
 #include "platform/memory_registry.h"
 #include "store/config_store.h"
 #include "store/fake_driver.h"
@@ -20,8 +21,10 @@ class StoreFixture : public ::testing::Test {
   platform::MemoryRegistry registry_;
   store::RegistryAccess access_{registry_};
   FakeDriver driver_;
-  store::GlobalSettings globals_{access_, driver_};
-  store::ConfigStore store_{access_, globals_, driver_};
+  NoNetworkAdapters adapters_;
+  adapter::AdapterStatus status_{driver_, access_, adapters_};
+  store::GlobalSettings globals_{access_, driver_, status_};
+  store::ConfigStore store_{access_, globals_, driver_, status_};
 
   static store::ProfileRecord Profile(const char* name, uint32_t wepType = 0,
                                       uint32_t eapType = 0) {
