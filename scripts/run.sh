@@ -4,17 +4,16 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${ZPK_RUN_BUILD_DIR:-$here/build-release}
-"$here/scripts/setup.sh" "$build_dir" release
+"$here/scripts/setup.sh" "$build_dir" release zpkctl
 
 # The demo keeps its own registry unless ZPK_REGISTRY names one.
 export ZPK_REGISTRY=${ZPK_REGISTRY:-$build_dir/demo/registry.db}
 zpkctl="$build_dir/src/cli/zpkctl"
 config_key='HKLM\SYSTEM\CurrentControlSet\Services\MRW_CF'
 
-# A store the installer never touched gets what the installer writes first: the request to
-# normalise the configuration tree on the next start.
+# A store the installer never touched gets what the adapter's installer writes.
 if ! "$zpkctl" reg query "$config_key" >/dev/null 2>&1; then
-  "$zpkctl" reg add "$config_key\\MRWCF1\\Parms" InstallKey --type dword --data 1
+  "$zpkctl" reg import "$here/sim/installer.reg"
 fi
 
 out_file="$build_dir/demo/MRW_CF.reg"
