@@ -4,7 +4,7 @@
 # values and the demo's "Office" profile imported into it), waits until its device answers and
 # shows the adapter's status. The simulator is stopped at the end unless --keep-running is given.
 #
-# Usage: scripts/run.sh [--keep-running] [BUILD_DIR]
+# Usage: scripts/run.sh [--keep-running] [BUILD_DIR]   (BUILD_DIR also from ZPK_RUN_BUILD_DIR)
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 keep=0
@@ -12,7 +12,7 @@ if [ "${1:-}" = "--keep-running" ]; then
   keep=1
   shift
 fi
-build_dir=${1:-$here/build-release}
+build_dir=${1:-${ZPK_RUN_BUILD_DIR:-$here/build-release}}
 "$here/scripts/setup.sh" "$build_dir" release
 
 state=$(mktemp -d "${TMPDIR:-/tmp}/zpk-demo.XXXXXX")
