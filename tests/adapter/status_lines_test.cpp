@@ -39,8 +39,13 @@ TEST(StatusLinesTest, TextsOfEveryState) {
       {2, -58, none, profile, "Status: Associated to Work", "IP:       ---.---.---.---",
        "Signal Strength: -58 dBm"},
       // Without an SSID in the active profile the adapter's SSID is the name.
-      {3, -10, address, {false, "Office", true}, "Status: Authenticated to Office",
-       "IP:       10.20.0.113", "Signal Strength: -20 dBm"},
+      {3,
+       -10,
+       address,
+       {false, "Office", true},
+       "Status: Authenticated to Office",
+       "IP:       10.20.0.113",
+       "Signal Strength: -20 dBm"},
       {2, -96, address, profile, "Status: Connected to Work", "IP:       10.20.0.113",
        "Signal Strength: -- dBm"},
       {4, 0, none, profile, "Status: FCC Test Mode", "IP:       ---.---.---.---",
@@ -53,8 +58,13 @@ TEST(StatusLinesTest, TextsOfEveryState) {
        "Signal Strength: -- dBm"},
       {99, 0, none, profile, "Status: Initializing", "IP:       ---.---.---.---",
        "Signal Strength: -- dBm"},
-      {2, -58, address, {true, "", false}, "Status: Radio Disabled",
-       "IP:       ---.---.---.---", "Signal Strength: -- dBm"},
+      {2,
+       -58,
+       address,
+       {true, "", false},
+       "Status: Radio Disabled",
+       "IP:       ---.---.---.---",
+       "Signal Strength: -- dBm"},
   };
   for (const Case& c : cases) {
     StatusLines lines = BuildStatusLines(Record(c.cardState, c.rssi, c.ip), c.inputs);

@@ -97,9 +97,9 @@ TEST(AdapterEntryTest, ParseTable) {
   };
   for (Case c : {Case{"Pelvar MRW\n10.20.0.113\n", true, "Pelvar MRW", "10.20.0.113"},
                  Case{"Pelvar MRW\n\n", true, "Pelvar MRW", ""},
-                 Case{"Pelvar MRW\n", true, "Pelvar MRW", ""},
-                 Case{"Pelvar MRW", false, "", ""}, Case{"\n10.0.0.1\n", false, "", ""},
-                 Case{"X\n10.0.0.300\n", false, "", ""}, Case{"X\nabc\n", false, "", ""}}) {
+                 Case{"Pelvar MRW\n", true, "Pelvar MRW", ""}, Case{"Pelvar MRW", false, "", ""},
+                 Case{"\n10.0.0.1\n", false, "", ""}, Case{"X\n10.0.0.300\n", false, "", ""},
+                 Case{"X\nabc\n", false, "", ""}}) {
     auto adapter = ParseAdapterEntry(c.text);
     ASSERT_EQ(adapter.has_value(), c.ok) << c.text;
     if (c.ok) {
