@@ -130,6 +130,7 @@ void StatusCommand::Configure(CLI::App& app) {
   watchOption_ = app.add_option("--watch", watchSeconds_,
                                 "Refresh every SECONDS (default 3) until interrupted")
                      ->expected(0, 1)
+                     ->default_str(std::to_string(kDefaultWatchSeconds))
                      ->check(CLI::Range(1, 3600));
   app.add_option("--refreshes", refreshes_, "Stop watching after N refreshes")
       ->group("")  // for tests and scripts; not in the help

@@ -158,6 +158,11 @@ TEST_F(StatusE2eTest, SimulatorRefusesABadEnvironmentAndStopsCleanly) {
 
   StartSimulator({"--ndis", "6.40"});
   EXPECT_NE(Zpkctl({"status"}).second.find("Service level: 6"), std::string::npos);
+  Process second({kMrwsimd, "--registry", registry_, "--runtime-dir", runtime_, "--env",
+                  Source("sim/default_environment.json")},
+                 dir_ + "/second.out", dir_ + "/second.err");
+  EXPECT_EQ(second.Wait(std::chrono::seconds(10)), 1);  // the first one keeps its sockets
+  EXPECT_NE(Zpkctl({"status"}).second.find("Service level: 6"), std::string::npos);
   EXPECT_EQ(sim_->Stop(SIGINT), 0);
   EXPECT_FALSE(std::filesystem::exists(platform::DeviceSocketPath(runtime_, adapter::kDeviceName)));
   EXPECT_TRUE(std::filesystem::is_empty(runtime_ + "/event"));
