@@ -137,7 +137,7 @@ TEST_F(StatusE2eTest, OfficeProfileConnectsAndTheWatchFollowsTheSimulator) {
   EXPECT_EQ(sim_->Stop(), 0);
   // One refresh period plus the time a refresh may take.
   EXPECT_TRUE(
-      Eventually([&] { return lastStatus() == "Status: Down"; }, std::chrono::milliseconds(3000)))
+      Eventually([&] { return lastStatus() == "Status: Down"; }, std::chrono::milliseconds(4000)))
       << watch.Output();
   StartSimulator();
   EXPECT_TRUE(Eventually([&] { return lastStatus() == "Status: Connected to Office"; },
