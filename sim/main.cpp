@@ -9,6 +9,7 @@
 #include "adapter/adapter_status.h"
 #include "platform/paths.h"
 #include "platform/sqlite_registry.h"
+#include "platform/unix_socket.h"
 #include "sim/adapter_driver.h"
 #include "sim/connection_service.h"
 #include "sim/driver_service.h"
@@ -73,6 +74,12 @@ int main(int argc, char** argv) {
       platform::SqliteRegistry::Open(registryPath, &error);
   if (!registry) {
     std::fprintf(stderr, "mrwsimd: %s\n", error.c_str());
+    return kExitFailure;
+  }
+  // A second simulator would take over the first one's sockets: refuse instead.
+  if (platform::ConnectStream(platform::DeviceSocketPath(runtimeDir, adapter::kDeviceName))
+          .valid()) {
+    std::fprintf(stderr, "mrwsimd: another simulator already serves %s\n", runtimeDir.c_str());
     return kExitFailure;
   }
   if (!platform::EnsureRuntimeDir(runtimeDir)) {
