@@ -48,6 +48,16 @@ class ByteCursor {
            (static_cast<uint32_t>((*b)[2]) << 16) | (static_cast<uint32_t>((*b)[3]) << 24);
   }
 
+  std::optional<uint64_t> ReadU64() {
+    auto low = ReadU32();
+    if (!low)
+      return std::nullopt;
+    auto high = ReadU32();
+    if (!high)
+      return std::nullopt;
+    return (static_cast<uint64_t>(*high) << 32) | *low;
+  }
+
   // A cursor over `bytes` from `offset` on; empty when the offset lies past the end.
   static ByteCursor At(std::span<const uint8_t> bytes, size_t offset) {
     return ByteCursor(offset <= bytes.size() ? bytes.subspan(offset) : std::span<const uint8_t>{});
