@@ -11,7 +11,7 @@
 // connection. Every message is a 32-bit length (of what follows, at most kMaxMessageSize) and
 // then its body; integers are little-endian.
 //
-// Request body, always 44 bytes: op, client version, interface GUID (16 bytes), PHY index,
+// Request body, always 40 bytes: op, client version, interface GUID (16 bytes), PHY index,
 // software state, hardware state, BSS type. Fields an operation does not use are zero.
 //
 // Reply body: 32-bit status, then on success the operation's payload:
@@ -40,7 +40,7 @@ enum class Op : uint32_t {
 };
 
 inline constexpr uint32_t kMaxMessageSize = 1u << 20;
-inline constexpr uint32_t kRequestBodySize = 44;
+inline constexpr uint32_t kRequestBodySize = 40;
 
 struct Request {
   Op op = Op::kOpen;
