@@ -2,15 +2,13 @@
 
 #include <poll.h>
 #include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <vector>
 
 #include "platform/byte_cursor.h"
+#include "platform/paths.h"
 #include "platform/wlan_wire.h"
 
 namespace zpk::sim {
@@ -18,47 +16,17 @@ namespace {
 
 namespace wire = platform::wlan_wire;
 
+constexpr auto kPollInterval = std::chrono::milliseconds(100);
 // A client that connects and then says nothing holds the service at most this long.
-constexpr int kRequestTimeoutMs = 2000;
-constexpr int kAcceptPollMs = 200;
-
-bool ReadExactly(int fd, uint8_t* data, size_t size) {
-  size_t done = 0;
-  while (done < size) {
-    pollfd p{fd, POLLIN, 0};
-    int ready = ::poll(&p, 1, kRequestTimeoutMs);
-    if (ready < 0 && errno == EINTR)
-      continue;
-    if (ready <= 0)
-      return false;
-    ssize_t n = ::recv(fd, data + done, size - done, 0);
-    if (n < 0 && errno == EINTR)
-      continue;
-    if (n <= 0)
-      return false;
-    done += static_cast<size_t>(n);
-  }
-  return true;
-}
-
-void WriteAll(int fd, const std::vector<uint8_t>& bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::send(fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
-    if (n < 0 && errno == EINTR)
-      continue;
-    if (n <= 0)
-      return;
-    done += static_cast<size_t>(n);
-  }
-}
+constexpr auto kRequestTimeout = std::chrono::milliseconds(1000);
+constexpr size_t kLengthSize = 4;
 
 std::vector<uint8_t> Dispatch(platform::WlanApi& backend, platform::WlanHandle handle,
                               const wire::Request& request) {
   uint32_t status = platform::kWlanSuccess;
   switch (request.op) {
     case wire::Op::kOpen: {
-      uint32_t negotiated = std::min(request.clientVersion, platform::kWlanClientVersion);
+      const uint32_t negotiated = std::min(request.clientVersion, platform::kWlanClientVersion);
       return wire::EncodeReply(status, wire::EncodeVersion(negotiated));
     }
     case wire::Op::kClose:
@@ -93,76 +61,69 @@ std::vector<uint8_t> Dispatch(platform::WlanApi& backend, platform::WlanHandle h
 
 }  // namespace
 
-bool WlanService::Start(const std::string& socketPath) {
-  sockaddr_un address{};
-  if (socketPath.size() >= sizeof address.sun_path)
-    return false;
+bool WlanService::Start(std::string* error) {
+  socketPath_ = platform::WlanServiceSocketPath(runtimeDir_);
   uint32_t negotiated = 0;
-  if (backend_.OpenHandle(platform::kWlanClientVersion, &negotiated, &handle_) !=
-      platform::kWlanSuccess)
-    return false;
-  handleOpen_ = true;
-  address.sun_family = AF_UNIX;
-  std::memcpy(address.sun_path, socketPath.data(), socketPath.size());
-  ::unlink(socketPath.c_str());
-  listenFd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (listenFd_ < 0 ||
-      ::bind(listenFd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-      ::listen(listenFd_, 16) != 0) {
-    Stop();
+  if (!platform::EnsureRuntimeDir(runtimeDir_, "wlan") ||
+      backend_.OpenHandle(platform::kWlanClientVersion, &negotiated, &handle_) !=
+          platform::kWlanSuccess) {
+    *error = "cannot set up the WLAN service in " + runtimeDir_;
     return false;
   }
-  socketPath_ = socketPath;
-  stopping_ = false;
+  handleOpen_ = true;
+  listener_ = platform::ListenStream(socketPath_);
+  if (!listener_.valid()) {
+    *error = "cannot serve the WLAN service at " + socketPath_;
+    return false;
+  }
+  stop_ = false;
   thread_ = std::thread([this] { Serve(); });
   return true;
 }
 
 void WlanService::Stop() {
-  stopping_ = true;
+  stop_ = true;
   if (thread_.joinable())
     thread_.join();
-  if (listenFd_ >= 0) {
-    ::close(listenFd_);
-    listenFd_ = -1;
+  if (listener_.valid()) {
+    unlink(socketPath_.c_str());
+    listener_ = platform::Fd();
   }
   if (handleOpen_) {
     backend_.CloseHandle(handle_);
     handleOpen_ = false;
   }
-  if (!socketPath_.empty()) {
-    ::unlink(socketPath_.c_str());
-    socketPath_.clear();
-  }
 }
 
 void WlanService::Serve() {
-  while (!stopping_) {
-    pollfd p{listenFd_, POLLIN, 0};
-    if (::poll(&p, 1, kAcceptPollMs) <= 0)
+  while (!stop_) {
+    pollfd fds[1] = {{listener_.get(), POLLIN, 0}};
+    if (poll(fds, 1, static_cast<int>(kPollInterval.count())) <= 0)
       continue;
-    int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
-    if (fd < 0)
-      continue;
-    Answer(fd);
-    ::close(fd);
+    platform::Fd connection(
+        accept4(listener_.get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
+    if (connection.valid())
+      Answer(connection);
   }
 }
 
-void WlanService::Answer(int fd) {
-  uint8_t lengthBytes[4];
-  if (!ReadExactly(fd, lengthBytes, sizeof lengthBytes))
+void WlanService::Answer(const platform::Fd& connection) {
+  const platform::Deadline deadline = platform::DeadlineIn(kRequestTimeout);
+  uint8_t lengthBytes[kLengthSize];
+  if (!platform::ReceiveAll(connection.get(), lengthBytes, kLengthSize, deadline))
     return;
   const uint32_t length = platform::ByteCursor(lengthBytes).ReadU32().value_or(0);
   std::optional<wire::Request> request;
   if (length == wire::kRequestBodySize) {
     std::vector<uint8_t> body(length);
-    if (!ReadExactly(fd, body.data(), body.size()))
+    if (!platform::ReceiveAll(connection.get(), body.data(), body.size(), deadline))
       return;
     request = wire::DecodeRequest(body);
   }
-  WriteAll(fd, request ? Dispatch(backend_, handle_, *request)
-                       : wire::EncodeReply(platform::kWlanInvalidParameter));
+  const std::vector<uint8_t> reply = request
+                                         ? Dispatch(backend_, handle_, *request)
+                                         : wire::EncodeReply(platform::kWlanInvalidParameter);
+  platform::SendAll(connection.get(), reply.data(), reply.size(), deadline);
 }
 
 }  // namespace zpk::sim

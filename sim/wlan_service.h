@@ -4,36 +4,36 @@
 #include <string>
 #include <thread>
 
+#include "platform/unix_socket.h"
 #include "platform/wlan_api.h"
+#include "sim/sim_context.h"
 
-// The WLAN service's socket: answers the WLAN API client's requests (platform/wlan_wire.h) from
-// a backend that knows the radio, one connection at a time.
+// The WLAN service's socket (platform::WlanServiceSocketPath): answers the WLAN API client's
+// requests (framing in platform/wlan_wire.h) from a backend that knows the radio, one
+// connection at a time.
 
 namespace zpk::sim {
 
-class WlanService {
+class WlanService : public Service {
  public:
-  explicit WlanService(platform::WlanApi& backend) : backend_(backend) {}
-  ~WlanService() { Stop(); }
-  WlanService(const WlanService&) = delete;
-  WlanService& operator=(const WlanService&) = delete;
+  WlanService(std::string runtimeDir, platform::WlanApi& backend)
+      : runtimeDir_(std::move(runtimeDir)), backend_(backend) {}
+  ~WlanService() override { Stop(); }
 
-  // Listens on `socketPath` (its directory must exist) and serves on a thread of its own. False
-  // when the socket cannot be set up or the backend refuses a client.
-  bool Start(const std::string& socketPath);
-  // Stops serving and removes the socket file.
-  void Stop();
+  bool Start(std::string* error) override;
+  void Stop() override;
 
  private:
   void Serve();
-  void Answer(int fd);
+  void Answer(const platform::Fd& connection);
 
+  std::string runtimeDir_;
   platform::WlanApi& backend_;
   platform::WlanHandle handle_ = 0;
   bool handleOpen_ = false;
-  int listenFd_ = -1;
   std::string socketPath_;
-  std::atomic<bool> stopping_{false};
+  platform::Fd listener_;
+  std::atomic<bool> stop_{false};
   std::thread thread_;
 };
 

@@ -1,15 +1,7 @@
 #include "platform/wlan_api.h"
 
-#include <poll.h>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <chrono>
-#include <cstring>
-
 #include "platform/byte_cursor.h"
+#include "platform/unix_socket.h"
 #include "platform/wlan_wire.h"
 
 namespace zpk::platform {
@@ -19,71 +11,8 @@ using wlan_wire::Op;
 using wlan_wire::Request;
 
 // A stuck service costs a caller at most this long per call.
-constexpr int kReplyTimeoutMs = 5000;
+constexpr std::chrono::milliseconds kReplyTimeout{5000};
 constexpr size_t kLengthSize = 4;
-
-class Socket {
- public:
-  explicit Socket(int fd) : fd_(fd) {}
-  ~Socket() {
-    if (fd_ >= 0)
-      ::close(fd_);
-  }
-  Socket(const Socket&) = delete;
-  Socket& operator=(const Socket&) = delete;
-  int fd() const { return fd_; }
-
- private:
-  int fd_;
-};
-
-int ConnectTo(const std::string& path) {
-  sockaddr_un address{};
-  if (path.size() >= sizeof address.sun_path)
-    return -1;
-  address.sun_family = AF_UNIX;
-  std::memcpy(address.sun_path, path.data(), path.size());
-  int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (fd < 0)
-    return -1;
-  if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-    ::close(fd);
-    return -1;
-  }
-  return fd;
-}
-
-bool WriteAll(int fd, const std::vector<uint8_t>& bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::send(fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
-    if (n < 0 && errno == EINTR)
-      continue;
-    if (n <= 0)
-      return false;
-    done += static_cast<size_t>(n);
-  }
-  return true;
-}
-
-bool ReadExactly(int fd, uint8_t* data, size_t size) {
-  size_t done = 0;
-  while (done < size) {
-    pollfd p{fd, POLLIN, 0};
-    int ready = ::poll(&p, 1, kReplyTimeoutMs);
-    if (ready < 0 && errno == EINTR)
-      continue;
-    if (ready <= 0)
-      return false;
-    ssize_t n = ::recv(fd, data + done, size - done, 0);
-    if (n < 0 && errno == EINTR)
-      continue;
-    if (n <= 0)
-      return false;
-    done += static_cast<size_t>(n);
-  }
-  return true;
-}
 
 Request RequestFor(Op op, const WlanGuid& interface = {}) {
   Request request;
@@ -99,17 +28,19 @@ std::string WlanServiceSocketPath(const std::string& runtimeDir) {
 }
 
 uint32_t SocketWlanApi::Call(const std::vector<uint8_t>& request, std::vector<uint8_t>* reply) {
-  Socket socket(ConnectTo(socketPath_));
-  if (socket.fd() < 0)
+  Fd socket = ConnectStream(socketPath_);
+  if (!socket.valid())
     return kWlanServiceMissing;
+  const Deadline deadline = DeadlineIn(kReplyTimeout);
   uint8_t lengthBytes[kLengthSize];
-  if (!WriteAll(socket.fd(), request) || !ReadExactly(socket.fd(), lengthBytes, kLengthSize))
+  if (!SendAll(socket.get(), request.data(), request.size(), deadline) ||
+      !ReceiveAll(socket.get(), lengthBytes, kLengthSize, deadline))
     return kWlanInvalidState;
   const uint32_t length = ByteCursor(lengthBytes).ReadU32().value_or(0);
   if (length < 4 || length > wlan_wire::kMaxMessageSize)
     return kWlanInvalidState;
   std::vector<uint8_t> body(length);
-  if (!ReadExactly(socket.fd(), body.data(), body.size()))
+  if (!ReceiveAll(socket.get(), body.data(), body.size(), deadline))
     return kWlanInvalidState;
   ByteCursor cursor(body);
   const uint32_t status = cursor.ReadU32().value_or(kWlanInvalidState);

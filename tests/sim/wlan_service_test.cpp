@@ -22,16 +22,21 @@ class WlanServiceTest : public ::testing::Test {
     char dirTemplate[] = "/tmp/zpk-wlan-XXXXXX";
     ASSERT_NE(mkdtemp(dirTemplate), nullptr);
     dir_ = dirTemplate;
-    socketPath_ = dir_ + "/WlanSvc";
+    socketPath_ = platform::WlanServiceSocketPath(dir_);
+  }
+  void StartService() {
+    service_ = std::make_unique<WlanService>(dir_, backend_);
+    std::string error;
+    ASSERT_TRUE(service_->Start(&error)) << error;
   }
   void TearDown() override {
-    service_.Stop();
+    service_.reset();
     std::filesystem::remove_all(dir_);
   }
 
   FakeWlanApi backend_;
-  WlanService service_{backend_};
   std::string dir_;
+  std::unique_ptr<WlanService> service_;
   std::string socketPath_;
 };
 
@@ -53,7 +58,7 @@ TEST_F(WlanServiceTest, ClientReachesTheBackendThroughTheSocket) {
   platform::WlanConnection connection;
   connection.ssid.length = 5;
   backend_.connection = connection;
-  ASSERT_TRUE(service_.Start(socketPath_));
+  StartService();
 
   platform::SocketWlanApi api(socketPath_);
   uint32_t version = 0;
@@ -93,7 +98,7 @@ TEST_F(WlanServiceTest, ClientReachesTheBackendThroughTheSocket) {
 }
 
 TEST_F(WlanServiceTest, BackendErrorsAndNotConnectedReachTheClient) {
-  ASSERT_TRUE(service_.Start(socketPath_));
+  StartService();
   platform::SocketWlanApi api(socketPath_);
   uint32_t version = 0;
   platform::WlanHandle handle = 0;
