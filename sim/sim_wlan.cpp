@@ -185,9 +185,9 @@ platform::WlanBssEntry SimWlan::BssOf(const Network& network) {
   bss.rssi = LiveRssi(network, context_.clock);
   bss.linkQuality = static_cast<uint32_t>(std::clamp(2 * (bss.rssi + 100), 0, 100));
   bss.beaconPeriod = static_cast<uint16_t>(network.beaconPeriod);
-  bss.timestamp = static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(
-                                            context_.clock.Now().time_since_epoch())
-                                            .count());
+  bss.timestamp = static_cast<uint64_t>(
+      std::chrono::duration_cast<std::chrono::microseconds>(context_.clock.Now().time_since_epoch())
+          .count());
   bss.hostTimestamp = bss.timestamp;
   bss.capabilityInformation = kCapabilityEss | (network.privacy ? kCapabilityPrivacy : 0);
   bss.centerFrequencyKhz = ChannelFrequencyKhz(network.channel);

@@ -120,9 +120,8 @@ void WlanService::Answer(const platform::Fd& connection) {
       return;
     request = wire::DecodeRequest(body);
   }
-  const std::vector<uint8_t> reply = request
-                                         ? Dispatch(backend_, handle_, *request)
-                                         : wire::EncodeReply(platform::kWlanInvalidParameter);
+  const std::vector<uint8_t> reply = request ? Dispatch(backend_, handle_, *request)
+                                             : wire::EncodeReply(platform::kWlanInvalidParameter);
   platform::SendAll(connection.get(), reply.data(), reply.size(), deadline);
 }
 

@@ -23,10 +23,6 @@ constexpr auto kPollInterval = std::chrono::milliseconds(1000);
 constexpr uint32_t kMillisecondsPerPoll = 1000;
 constexpr uint32_t kListCountOffset = kCommandHeaderSize;
 
-bool HasFiveGhzBand(uint32_t radioType) {
-  return radioType == 0x1 || radioType == 0x3 || radioType == 0x101 || radioType == 0x103;
-}
-
 // A zeroed command buffer that grows as the list query asks for more room.
 class ListBuffer {
  public:
@@ -68,13 +64,17 @@ void CopySsid(std::span<const uint8_t> ssidBytes, char* out) {
 
 }  // namespace
 
-uint32_t ScanWaitTimeFor(const ScanWaitFacts& facts) {
-  if (!facts.statusRead || facts.cardState == kCardStateRadioDisabled)
+std::optional<uint32_t> ScanWaitByStatus(bool statusRead, uint32_t cardState, uint32_t radioType) {
+  if (!statusRead || cardState == kCardStateRadioDisabled)
     return kScanWaitNone;
-  if (!HasFiveGhzBand(facts.radioType))
+  if (!Supports5GHz(radioType))
     return kScanWaitShort;
-  const bool dfs = facts.dfsChannels != 0;
-  switch (facts.radioMode) {
+  return std::nullopt;
+}
+
+uint32_t ScanWaitByProfile(uint32_t radioMode, uint32_t dfsChannels) {
+  const bool dfs = dfsChannels != 0;
+  switch (radioMode) {
     case kRadioModeAOnly:
       return dfs ? kScanWaitMedium : kScanWaitShort;
     case kRadioModeAbgFull:
@@ -83,6 +83,24 @@ uint32_t ScanWaitTimeFor(const ScanWaitFacts& facts) {
     default:
       return kScanWaitShort;
   }
+}
+
+uint32_t GetScanWaitTime(AdapterStatus& status, store::ConfigStore& store,
+                         store::GlobalSettings& globals) {
+  StatusRecord record{};
+  const bool statusRead = status.GetAdapterStatus(&record) == kStatusFilled;
+  if (auto decided = ScanWaitByStatus(statusRead, record.cardState, record.radioType))
+    return *decided;
+  store::ConfigIndex active = 0;
+  char name[store::kNameWidth] = {};
+  store.GetActiveConfig(&active, name);
+  // ThirdPartyConfig has no profile: every field counts as 0.
+  store::ProfileRecord profile{};
+  if (active != 0)
+    store.ReadProfileByName(name, &profile);
+  store::GlobalConfig global{};
+  globals.ReadGlobalConfigLive(&global);
+  return ScanWaitByProfile(profile.RadioMode, global.DFSchannels);
 }
 
 ScanEntry ScanEntryFromBss(const BssEntryView& bss) {

@@ -2,11 +2,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
+#include "adapter/adapter_status.h"
 #include "adapter/bss_list.h"
 #include "adapter/driver_commands.h"
 #include "platform/clock.h"
+#include "store/config_store.h"
+#include "store/global_settings.h"
 
 // The network scan: start a scan, poll the driver's BSS list and turn each BSS into a ScanEntry
 // with its security classified as a WEPType code.
@@ -46,18 +50,18 @@ struct ScanResult {
   std::vector<ScanEntry> entries;  // `count` entries
 };
 
-// What the scan's wait time depends on.
-struct ScanWaitFacts {
-  bool statusRead = false;   // the adapter status could be taken
-  uint32_t cardState = 0;    // StatusRecord cardState
-  uint32_t radioType = 0;    // StatusRecord radioType
-  uint32_t radioMode = 0;    // RadioMode of the active profile (0 for ThirdPartyConfig)
-  uint32_t dfsChannels = 0;  // GlobalConfig DFSchannels
-};
+// The wait time as the adapter status decides it: 0 when no scan is possible (status not read,
+// radio disabled from outside), 3000 for a radio without the 5 GHz band; nullopt when the active
+// profile decides.
+std::optional<uint32_t> ScanWaitByStatus(bool statusRead, uint32_t cardState, uint32_t radioType);
+// The wait time for a 5 GHz radio: 3000, 5000 or 7000 by the active profile's RadioMode and the
+// global DFSchannels.
+uint32_t ScanWaitByProfile(uint32_t radioMode, uint32_t dfsChannels);
 
-// 0 when no scan is possible (status unreadable, radio disabled from outside), 3000 for a
-// radio without the 5 GHz band, else 3000, 5000 or 7000 by the profile's radio mode and DFS.
-uint32_t ScanWaitTimeFor(const ScanWaitFacts& facts);
+// The time a scan waits for its results, in milliseconds: 0 (no scan possible), 3000, 5000 or
+// 7000, from a fresh adapter status, the active profile and the live global settings.
+uint32_t GetScanWaitTime(AdapterStatus& status, store::ConfigStore& store,
+                         store::GlobalSettings& globals);
 
 // Fills a ScanEntry from one BSS of the list, classifying its security.
 ScanEntry ScanEntryFromBss(const BssEntryView& bss);

@@ -42,7 +42,8 @@ uint32_t WlanBridge::Offer(Direction direction, uint32_t code, uint8_t* buffer, 
 }
 
 uint32_t WlanBridge::SettingsChanged() {
-  return setEvent_(kSettingsChangedEventName) ? kBridgeServed : kBridgeDeclined;
+  std::unique_ptr<platform::EventHandle> event = events_.OpenForModify(kSettingsChangedEventName);
+  return event && event->Set() ? kBridgeServed : kBridgeDeclined;
 }
 
 uint32_t WlanBridge::WithClient(const std::function<uint32_t(const Client&)>& service) {

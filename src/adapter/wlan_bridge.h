@@ -6,10 +6,10 @@
 #include <functional>
 #include <mutex>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 #include "adapter/command_bridge.h"
+#include "platform/named_event.h"
 #include "platform/wlan_api.h"
 
 // The WLAN service bridge: serves the settings-changed notice, the radio switch and state, the
@@ -27,12 +27,9 @@ inline constexpr std::chrono::milliseconds kClientLockWait{5000};
 
 class WlanBridge : public CommandBridge {
  public:
-  // Sets the named event `name` (opened for modify-state); false when it cannot be opened or set.
-  using SetNamedEvent = std::function<bool(std::string_view name)>;
-
-  WlanBridge(platform::WlanApi& api, SetNamedEvent setEvent,
+  WlanBridge(platform::WlanApi& api, platform::NamedEvents& events,
              std::chrono::milliseconds lockWait = kClientLockWait)
-      : api_(api), setEvent_(std::move(setEvent)), lockWait_(lockWait) {}
+      : api_(api), events_(events), lockWait_(lockWait) {}
 
   // kBridgeServed when the command was served in `buffer`, else kBridgeDeclined.
   uint32_t Offer(Direction direction, uint32_t code, uint8_t* buffer, uint32_t size) override;
@@ -60,7 +57,7 @@ class WlanBridge : public CommandBridge {
   uint32_t BssList(const Client& client, uint8_t* buffer, uint32_t size);
 
   platform::WlanApi& api_;
-  SetNamedEvent setEvent_;
+  platform::NamedEvents& events_;
   std::chrono::milliseconds lockWait_;
   // The client's lock and its user count, shared by overlapping callers.
   std::timed_mutex lock_;

@@ -184,22 +184,41 @@ TEST(ChannelFromFrequency, StandardCentreFrequencies) {
   }
 }
 
-TEST(ScanWaitTimeFor, DecidesByRadioAndProfile) {
+TEST(ScanWait, StatusDecidesFirst) {
   struct Row {
-    ScanWaitFacts facts;
+    bool statusRead;
+    uint32_t cardState;
+    uint32_t radioType;
+    std::optional<uint32_t> wait;
+  };
+  const Row rows[] = {
+      {false, 2, 3, 0},
+      {true, 6, 3, 0},
+      {true, 2, 0, 3000},
+      {true, 2, 2, 3000},
+      {true, 0, 0x102, 3000},
+      {true, 2, 1, std::nullopt},
+      {true, 0, 3, std::nullopt},
+      {true, 3, 0x101, std::nullopt},
+      {true, 1, 0x103, std::nullopt},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(ScanWaitByStatus(row.statusRead, row.cardState, row.radioType), row.wait)
+        << row.statusRead << " " << row.cardState << " " << row.radioType;
+  }
+}
+
+TEST(ScanWait, ProfileDecidesForFiveGigahertz) {
+  struct Row {
+    uint32_t radioMode;
+    uint32_t dfsChannels;
     uint32_t wait;
   };
-  // statusRead, cardState, radioType, radioMode, dfsChannels -> wait
-  const Row rows[] = {
-      {{false, 0, 3, 5, 0}, 0},       {{true, 6, 3, 5, 0}, 0},
-      {{true, 0, 0, 5, 1}, 3000},     {{true, 0, 2, 6, 1}, 3000},
-      {{true, 0, 0x102, 4, 0}, 3000}, {{true, 0, 1, 4, 0}, 3000},
-      {{true, 0, 1, 4, 1}, 5000},     {{true, 2, 3, 5, 0}, 5000},
-      {{true, 3, 0x103, 6, 2}, 7000}, {{true, 0, 0x101, 10, 1}, 3000},
-  };
-  for (const auto& row : rows)
-    EXPECT_EQ(ScanWaitTimeFor(row.facts), row.wait)
-        << row.facts.radioType << " " << row.facts.radioMode << " " << row.facts.dfsChannels;
+  for (Row row : {Row{4, 0, 3000}, Row{4, 1, 5000}, Row{5, 0, 5000}, Row{5, 1, 7000},
+                  Row{6, 0, 5000}, Row{6, 2, 7000}, Row{0, 1, 3000}, Row{10, 1, 3000}}) {
+    EXPECT_EQ(ScanWaitByProfile(row.radioMode, row.dfsChannels), row.wait)
+        << row.radioMode << " " << row.dfsChannels;
+  }
 }
 
 }  // namespace

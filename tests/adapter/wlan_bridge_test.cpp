@@ -12,6 +12,7 @@
 #include "adapter/bss_translation.h"
 #include "adapter/scan.h"
 #include "bss_list_builder.h"
+#include "fake_platform.h"
 #include "platform/byte_cursor.h"
 #include "platform/fake_wlan_api.h"
 
@@ -44,12 +45,8 @@ WlanBssEntry Bss(const std::string& ssid, size_t ieBytes = 0) {
 class WlanBridgeTest : public ::testing::Test {
  protected:
   FakeWlanApi api_;
-  std::vector<std::string> events_;
-  bool eventExists_ = true;
-  WlanBridge bridge_{api_, [this](std::string_view name) {
-                       events_.emplace_back(name);
-                       return eventExists_;
-                     }};
+  testing::FakeEvents events_;
+  WlanBridge bridge_{api_, events_};
 
   uint32_t Offer(Direction direction, uint32_t code, std::vector<uint8_t>& buffer) {
     return bridge_.Offer(direction, code, buffer.data(), static_cast<uint32_t>(buffer.size()));
@@ -59,11 +56,15 @@ class WlanBridgeTest : public ::testing::Test {
 TEST_F(WlanBridgeTest, SettingsChangedSetsTheServiceEvent) {
   std::vector<uint8_t> buffer(kSettingsChangedProfileSize, 0);
   EXPECT_EQ(Offer(Direction::kSet, kCmdSettingsChanged, buffer), kBridgeServed);
-  EXPECT_EQ(events_, std::vector<std::string>{kSettingsChangedEventName});
-  eventExists_ = false;
+  EXPECT_EQ(events_.lastName, kSettingsChangedEventName);
+  EXPECT_EQ(events_.sets, 1);
+  events_.setSucceeds = false;
+  EXPECT_EQ(Offer(Direction::kSet, kCmdSettingsChanged, buffer), kBridgeDeclined);
+  events_.waiting = false;
   EXPECT_EQ(Offer(Direction::kSet, kCmdSettingsChanged, buffer), kBridgeDeclined);
   EXPECT_EQ(Offer(Direction::kQuery, kCmdSettingsChanged, buffer), kBridgeDeclined);
-  EXPECT_EQ(events_.size(), 2u);
+  EXPECT_EQ(events_.opens, 3);
+  EXPECT_EQ(events_.sets, 2);
   EXPECT_EQ(api_.opens, 0);
 }
 
@@ -189,8 +190,8 @@ TEST_F(WlanBridgeTest, OverlappingCallersShareOneClient) {
 
 TEST(WlanBridgeLock, CallerGivesUpWhenTheLockIsHeldTooLong) {
   FakeWlanApi api;
-  WlanBridge bridge(
-      api, [](std::string_view) { return true; }, std::chrono::milliseconds(50));
+  testing::FakeEvents events;
+  WlanBridge bridge(api, events, std::chrono::milliseconds(50));
   std::promise<void> inOpen;
   std::promise<void> letGo;
   auto letGoFuture = letGo.get_future().share();

@@ -9,6 +9,7 @@
 
 #include "adapter/wlan_bridge.h"
 #include "platform/fake_wlan_api.h"
+#include "platform/named_event.h"
 #include "platform/wlan_wire.h"
 
 namespace zpk::sim {
@@ -116,7 +117,8 @@ TEST_F(WlanServiceTest, AbsentServiceFailsEveryCallAndTheBridgeDeclines) {
   platform::WlanHandle handle = 0;
   EXPECT_EQ(api.OpenHandle(platform::kWlanClientVersion, &version, &handle),
             platform::kWlanServiceMissing);
-  adapter::WlanBridge bridge(api, [](std::string_view) { return false; });
+  platform::SocketNamedEvents events(dir_);
+  adapter::WlanBridge bridge(api, events);
   std::vector<uint8_t> buffer(adapter::kBssidListInitialSize, 0);
   EXPECT_EQ(bridge.Offer(adapter::Direction::kQuery, adapter::kOid80211BssidList, buffer.data(),
                          adapter::kBssidListInitialSize),
