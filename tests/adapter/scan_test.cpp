@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "adapter/channel_table.h"
+#include "adapter/fake_driver.h"
 #include "bss_list_builder.h"
+#include "platform/memory_registry.h"
+#include "store/record_io.h"
 
 namespace zpk::adapter {
 namespace {
@@ -219,6 +222,49 @@ TEST(ScanWait, ProfileDecidesForFiveGigahertz) {
     EXPECT_EQ(ScanWaitByProfile(row.radioMode, row.dfsChannels), row.wait)
         << row.radioMode << " " << row.dfsChannels;
   }
+}
+
+class NoAdapters : public platform::NetworkAdapters {
+ public:
+  bool List(std::vector<platform::NetworkAdapter>*) override { return false; }
+};
+
+// The wait time from a fresh status, the active profile and the stored global settings.
+TEST(GetScanWaitTime, ReadsStatusProfileAndGlobals) {
+  platform::MemoryRegistry registry;
+  store::RegistryAccess access(registry);
+  ASSERT_EQ(access.CreateConfigKey(store::kConfigsKey), 0);
+  store::ProfileRecord profile{};
+  std::strcpy(profile.ConfigName, "Work");
+  std::strcpy(profile.SSID, "Office");
+  profile.RadioMode = 5;
+  ASSERT_EQ(store::WriteProfileValues(access, 1, profile), 0);
+  ASSERT_EQ(access.WriteDwordValue(store::kConfigsKey, store::kNumConfigsValue, 1), 0);
+  ASSERT_EQ(access.WriteDwordValue(store::kConfigsKey, store::kActiveConfigValue, 1), 0);
+  store::GlobalConfig global{};
+  global.DFSchannels = 1;
+  ASSERT_EQ(store::WriteGlobalValues(access, global), 0);
+
+  testing::FakeDriver driver;
+  NoAdapters adapters;
+  AdapterStatus status(driver, access, adapters);
+  store::GlobalSettings globals(access, driver, status);
+  store::ConfigStore configs(access, globals, driver, status);
+  auto setRadio = [&](uint32_t radioType) {
+    StatusRecord record{};
+    record.cardState = kCardNotAssociated;
+    record.radioType = radioType;
+    std::vector<uint8_t> bytes(sizeof record);
+    std::memcpy(bytes.data(), &record, sizeof record);
+    driver.replies[kCmdAdapterStatus] = bytes;
+  };
+
+  setRadio(3);
+  EXPECT_EQ(GetScanWaitTime(status, configs, globals), 7000u);
+  ASSERT_EQ(access.WriteDwordValue(store::kConfigsKey, store::kActiveConfigValue, 0), 0);
+  EXPECT_EQ(GetScanWaitTime(status, configs, globals), 3000u);  // ThirdPartyConfig: mode 0
+  setRadio(2);
+  EXPECT_EQ(GetScanWaitTime(status, configs, globals), 3000u);
 }
 
 }  // namespace
