@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "platform/byte_cursor.h"
 
@@ -18,6 +19,45 @@ constexpr uint8_t kWpaElementType = 1;
 constexpr uint16_t kSupportedVersion = 1;
 constexpr size_t kSelectorSize = 4;
 constexpr size_t kCapabilitiesSize = 2;
+
+// Cipher bits of a pairwise list.
+constexpr uint32_t kCipherUseGroup = 1;
+constexpr uint32_t kCipherWep40 = 2;
+constexpr uint32_t kCipherWep104 = 4;
+constexpr uint32_t kCipherTkip = 8;
+constexpr uint32_t kCipherCcmp = 16;
+constexpr uint32_t kCipherCkip = 32;
+constexpr uint32_t kCipherCmic = 64;
+constexpr uint32_t kCipherCkipCmic = 128;
+// Key-management bits of an AKM list.
+constexpr uint32_t kAkm8021x = 1;
+constexpr uint32_t kAkmPsk = 2;
+constexpr uint32_t kAkmNone = 16;
+constexpr uint32_t kAkmCckm = 32;
+
+// What a WPA or RSN element announces.
+struct ElementSuites {
+  uint32_t pairwise = 0;
+  uint32_t akm = 0;
+};
+
+// One information element: identifier and data (the bytes after the length byte).
+struct InfoElement {
+  uint8_t id = 0;
+  std::span<const uint8_t> data;
+};
+
+// Walks the variable elements of a BSS. The walk ends at the first element whose length passes
+// the end; elements larger than kMaxExaminedElementSize in total are stepped over unseen.
+class ElementIterator {
+ public:
+  explicit ElementIterator(std::span<const uint8_t> elements) : rest_(elements) {}
+  // The next examined element, or nullopt at the end.
+  std::optional<InfoElement> Next();
+
+ private:
+  std::span<const uint8_t> rest_;
+};
 
 struct SelectorBit {
   Oui oui;
@@ -118,8 +158,6 @@ void ApplyRsn(const ElementSuites& suites, Security* security) {
   }
 }
 
-}  // namespace
-
 std::optional<InfoElement> ElementIterator::Next() {
   ByteCursor cursor(rest_);
   while (cursor.remaining() >= 2) {
@@ -137,6 +175,8 @@ std::optional<InfoElement> ElementIterator::Next() {
   return std::nullopt;
 }
 
+// Parses the data of a WPA vendor element (OUI and type included); nullopt when it is not one or
+// is malformed, in which case it is ignored as a whole.
 std::optional<ElementSuites> ParseWpaElement(std::span<const uint8_t> data) {
   ByteCursor cursor(data);
   auto oui = cursor.Take(kOuiWpa.size());
@@ -158,6 +198,7 @@ std::optional<ElementSuites> ParseWpaElement(std::span<const uint8_t> data) {
   return suites;
 }
 
+// Parses the data of an RSN element; nullopt when malformed (ignored as a whole).
 std::optional<ElementSuites> ParseRsnElement(std::span<const uint8_t> data) {
   ByteCursor cursor(data);
   auto version = cursor.ReadU16();
@@ -169,6 +210,8 @@ std::optional<ElementSuites> ParseRsnElement(std::span<const uint8_t> data) {
     return std::nullopt;
   return suites;
 }
+
+}  // namespace
 
 void ClassifyElements(std::span<const uint8_t> elements, Security* security) {
   ElementIterator elementIter(elements);
