@@ -14,6 +14,8 @@
 #include "sim/connection_service.h"
 #include "sim/driver_service.h"
 #include "sim/environment.h"
+#include "sim/sim_wlan.h"
+#include "sim/wlan_service.h"
 #include "store/registry_access.h"
 
 namespace {
@@ -105,8 +107,11 @@ int main(int argc, char** argv) {
   sim::DriverService device(context, driver);
 
   // Started in this order, stopped in reverse.
+  sim::SimWlan wlan(context, connection, AdapterDescription(*registry));
+  sim::WlanService wlanService(runtimeDir, wlan);
   std::vector<sim::Service*> services = {&connection, &device};
-  (void)noWlanService;  // no WLAN service is served yet
+  if (!noWlanService)
+    services.push_back(&wlanService);
   size_t started = 0;
   for (; started < services.size(); ++started) {
     if (!services[started]->Start(&error)) {
