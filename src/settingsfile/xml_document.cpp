@@ -1,5 +1,6 @@
 #include "settingsfile/xml_document.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace zpk::settingsfile {
@@ -50,16 +51,27 @@ const XmlEntity* XmlDocument::FindEntity(std::string_view name) const {
   return it == generalEntities_.end() ? nullptr : &entities_[it->second];
 }
 
+void XmlDocument::ReserveArena(size_t sourceSize) {
+  if (arena_ == nullptr)
+    arena_ = std::make_unique<std::pmr::monotonic_buffer_resource>(
+        std::clamp<size_t>(sourceSize / 4, 1024, 64 * 1024));
+}
+
+void* XmlDocument::Allocate(size_t size, size_t alignment) {
+  ReserveArena(0);
+  return arena_->allocate(size, alignment);
+}
+
 std::string_view XmlDocument::Store(std::string_view text) {
   if (text.empty())
     return {};
-  auto* copy = static_cast<char*>(arena_.allocate(text.size(), 1));
+  auto* copy = static_cast<char*>(Allocate(text.size(), 1));
   std::memcpy(copy, text.data(), text.size());
   return {copy, text.size()};
 }
 
 XmlNode* XmlDocument::CreateNode(std::string_view name, size_t offset) {
-  void* place = arena_.allocate(sizeof(XmlNode), alignof(XmlNode));
+  void* place = Allocate(sizeof(XmlNode), alignof(XmlNode));
   return new (place) XmlNode(this, name, offset);
 }
 
@@ -102,7 +114,7 @@ void XmlDocument::RemoveAttribute(XmlNode* node, XmlAttribute* previous, XmlAttr
 }
 
 void XmlDocument::AppendAttribute(XmlNode* node, std::string_view name, std::string_view value) {
-  void* place = arena_.allocate(sizeof(XmlAttribute), alignof(XmlAttribute));
+  void* place = Allocate(sizeof(XmlAttribute), alignof(XmlAttribute));
   auto* attr = new (place) XmlAttribute{name, value, nullptr};
   if (node->attrTail_ == nullptr)
     node->attrHead_ = attr;

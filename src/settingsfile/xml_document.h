@@ -111,6 +111,9 @@ class XmlDocument {
 
   // Building blocks of the parser and of the tree operations below.
   std::string_view Store(std::string_view text);
+  // Sizes the arena's first block for a document parsed from `sourceSize` bytes; call before
+  // anything is stored.
+  void ReserveArena(size_t sourceSize);
   XmlNode* CreateNode(std::string_view name, size_t offset);
   void SetRoot(XmlNode* root) { root_ = root; }
   // Links `child` under `parent`. `groupHead` is the head of the child's name group when the
@@ -135,7 +138,9 @@ class XmlDocument {
   void InsertInOrder(XmlNode* parent, XmlNode* child);
 
   std::string source_;
-  std::pmr::monotonic_buffer_resource arena_;
+  void* Allocate(size_t size, size_t alignment);
+
+  std::unique_ptr<std::pmr::monotonic_buffer_resource> arena_;
   XmlNode* root_ = nullptr;
   std::string error_;
   bool standalone_ = false;

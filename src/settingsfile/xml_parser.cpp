@@ -17,7 +17,7 @@ namespace {
 
 constexpr size_t kMaxErrorLength = 127;
 // Up to this many name groups a parent's groups are searched by walking them; beyond, by hash.
-constexpr size_t kLinearGroups = 8;
+constexpr size_t kLinearGroups = 64;
 
 constexpr char kRootTagMissing[] = "root tag missing";
 constexpr char kMissingGt[] = "missing >";
@@ -160,13 +160,13 @@ class Parser {
       if (failed_)
         break;
       const char* text = p_;
-      bool plain = true;
-      while (p_ < end_ && *p_ != '<') {
-        plain &= *p_ != '&' && *p_ != '\r';
-        ++p_;
+      p_ = Find(p_, '<');
+      if (depth_ > 0 && p_ > text) {
+        size_t length = p_ - text;
+        bool plain =
+            std::memchr(text, '&', length) == nullptr && std::memchr(text, '\r', length) == nullptr;
+        AppendText(std::string_view(text, length), plain ? kRaw : kDecode, text);
       }
-      if (depth_ > 0 && p_ > text)
-        AppendText(std::string_view(text, p_ - text), plain ? kRaw : kDecode, text);
     }
     if (failed_)
       return;
@@ -755,6 +755,7 @@ XmlDocumentPtr ParseXmlText(std::string text) {
       text = Utf16ToUtf8(text, a == 0xFE);
   }
   doc->Source() = std::move(text);
+  doc->ReserveArena(doc->Source().size());
   Parser(*doc).Run();
   return doc;
 }
