@@ -1,0 +1,63 @@
+#include "settingsfile/settings_export.h"
+
+#include <string>
+
+#include "settingsfile/settings_format.h"
+#include "settingsfile/xml_writer.h"
+
+namespace zpk::settingsfile {
+
+namespace {
+
+bool RecordsAcceptable(const ExportRequest& request, ExportChecks& checks) {
+  if (request.global != nullptr && !checks.GlobalConfigAcceptable(*request.global))
+    return false;
+  if (request.thirdParty != nullptr && !checks.ThirdPartyConfigAcceptable(*request.thirdParty))
+    return false;
+  for (int i = 0; request.profiles != nullptr && i < request.profileCount; ++i) {
+    if (!checks.ProfileAcceptable(request.profiles[i]))
+      return false;
+  }
+  return true;
+}
+
+void AddRecord(XmlNode* parent, std::string_view name, const void* record,
+               std::span<const store::RecordField> fields) {
+  XmlNode* element = AppendChild(parent, name);
+  for (const store::RecordField& field : fields)
+    AddValueElement(element, record, field);
+}
+
+}  // namespace
+
+int ExportSettings(std::string_view path, const ExportRequest* request, ExportChecks& checks) {
+  if (path.empty())
+    return kSettingsNoFile;
+  if (request == nullptr)
+    return kSettingsBadArgument;
+  bool withProfiles = request->profiles != nullptr && request->profileCount != 0;
+  if (request->profiles != nullptr &&
+      (request->profileCount < 0 || request->profileCount > store::kMaxProfiles))
+    return kSettingsFailed;
+  if (!RecordsAcceptable(*request, checks))
+    return kSettingsInvalid;
+
+  XmlDocumentPtr doc = NewXmlDocument(kRootElement);
+  SetAttr(doc->Root(), kSdkVersionAttribute, std::to_string(kSdkVersion));
+  XmlNode* configs = AppendChild(doc->Root(), kConfigsElement);
+  if (request->global != nullptr)
+    AddRecord(configs, kGlobalElement, request->global, GlobalFileFields());
+  if (request->thirdParty != nullptr)
+    AddRecord(configs, kThirdPartyElement, request->thirdParty, ThirdPartyFileFields());
+  if (withProfiles) {
+    XmlNode* profiles = AppendChild(configs, kProfilesElement);
+    SetAttr(profiles, kNumConfigsAttribute, std::to_string(request->profileCount));
+    SetText(AppendChild(profiles, kActiveConfigElement),
+            std::to_string(static_cast<uint32_t>(checks.ActiveConfig())));
+    for (int i = 0; i < request->profileCount; ++i)
+      AddRecord(profiles, kProfileElement, &request->profiles[i], ProfileFileFields());
+  }
+  return WriteXmlFile(*doc, std::string(path)) ? kSettingsOk : kSettingsFailed;
+}
+
+}  // namespace zpk::settingsfile
