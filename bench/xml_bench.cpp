@@ -4,48 +4,59 @@
 
 #include <pugixml.hpp>
 
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
+#include "settingsfile/settings_export.h"
 #include "settingsfile/xml_document.h"
 #include "settingsfile/xml_parser.h"
 #include "settingsfile/xml_writer.h"
+#include "store/format_constants.h"
 
 namespace {
 
 using namespace zpk::settingsfile;
 
-void AddValue(XmlNode* parent, const std::string& name, const std::string& text) {
-  SetText(AddChild(parent, name, 0), text);
-}
+class AcceptAll : public ExportChecks {
+ public:
+  bool GlobalConfigAcceptable(const zpk::store::GlobalConfig&) override { return true; }
+  bool ThirdPartyConfigAcceptable(const zpk::store::ThirdPartyConfig&) override { return true; }
+  bool ProfileAcceptable(const zpk::store::ProfileRecord&) override { return true; }
+  zpk::store::ConfigIndex ActiveConfig() override { return 1; }
+};
 
-// The shape of an export with every part: 49 global values and 20 profiles of 14 values, four
-// of them 256 hexadecimal digits long.
+// The text of an export with every part: the global record and 20 profiles whose names, SSIDs
+// and secret blocks are all filled.
 const std::string& SettingsText() {
   static const std::string text = [] {
-    XmlDocumentPtr doc = NewXmlDocument("PelvarSettings");
-    SetAttr(doc->Root(), "SDKVERSION", "50659845");
-    XmlNode* configs = AddChild(doc->Root(), "PelvarConfigs", 0);
-    XmlNode* global = AddChild(configs, "GlobalConfig", 0);
-    for (int i = 0; i < 49; ++i)
-      AddValue(global, "Global" + std::to_string(i), std::to_string(i * 1000));
-    XmlNode* profiles = AddChild(configs, "Profiles", 0);
-    SetAttr(profiles, "numConfigs", "20");
-    AddValue(profiles, "ActiveConfig", "1");
-    std::string hex;
-    for (int i = 0; i < 128; ++i)
-      hex += "a7";
-    for (int p = 0; p < 20; ++p) {
-      XmlNode* profile = AddChild(profiles, "Profile", 0);
-      AddValue(profile, "ConfigName", "Profile & Co " + std::to_string(p));
-      AddValue(profile, "SSID", "Network<" + std::to_string(p) + ">");
-      AddValue(profile, "ClientName", "client");
-      for (const char* n :
-           {"TxPower", "AuthType", "PowerSave", "BitRate", "RadioMode", "EAPType", "WEPType"})
-        AddValue(profile, n, "4294967295");
-      for (const char* n : {"Save1", "Save2", "Save3", "Save4"})
-        AddValue(profile, n, hex);
+    std::vector<zpk::store::ProfileRecord> profiles(20);
+    for (size_t p = 0; p < profiles.size(); ++p) {
+      auto& profile = profiles[p];
+      std::memset(&profile, 0, sizeof profile);
+      std::snprintf(profile.ConfigName, sizeof profile.ConfigName, "Profile & Co %zu", p);
+      std::snprintf(profile.SSID, sizeof profile.SSID, "Network<%zu>", p);
+      std::snprintf(profile.ClientName, sizeof profile.ClientName, "client");
+      for (uint8_t* block : {profile.Save1, profile.Save2, profile.Save3, profile.Save4}) {
+        for (size_t i = 0; i < zpk::store::kSecretBlockSize; ++i)
+          block[i] = static_cast<uint8_t>(i * p);
+      }
     }
-    return XmlToText(doc->Root());
+    zpk::store::ThirdPartyConfig thirdParty{};
+    zpk::store::GlobalConfig global{};
+    AcceptAll checks;
+    ExportRequest request{20, profiles.data(), &thirdParty, &global};
+    std::string path = std::filesystem::temp_directory_path() / "xml_bench_settings.mrw";
+    ExportSettings(path, &request, checks);
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(path);
+    for (char& c : bytes)
+      c = static_cast<char>(c ^ zpk::store::kFileScrambleByte);
+    return bytes;
   }();
   return text;
 }

@@ -65,7 +65,9 @@ void AppendStartTag(std::string& out, const XmlNode& node) {
   out += node.Name();
   for (const XmlAttribute* a = node.Attributes(); a != nullptr; a = a->next)
     AppendAttribute(out, a->name, a->value);
-  if (const auto* decls = node.Document().AttributeDecls(node.Name())) {
+  const XmlDocument& document = node.Document();
+  if (const auto* decls =
+          document.HasAttributeDecls() ? document.AttributeDecls(node.Name()) : nullptr) {
     for (const XmlAttributeDecl& decl : *decls) {
       if (!decl.defaultValue)
         continue;
