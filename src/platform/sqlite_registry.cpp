@@ -196,11 +196,14 @@ RegStatus SqliteRegistry::InAutoTransaction(const std::function<RegStatus()>& wo
   if (BeginTransaction() != RegStatus::kOk)
     return RegStatus::kFailed;
   RegStatus status = work();
-  if (status != RegStatus::kOk) {
+  // Only a failure dooms an enclosing transaction; a missing key or a key with subkeys wrote
+  // nothing and is an ordinary answer.
+  if (status == RegStatus::kFailed) {
     RollbackTransaction();
     return status;
   }
-  return CommitTransaction();
+  RegStatus committed = CommitTransaction();
+  return committed == RegStatus::kOk ? status : committed;
 }
 
 bool SqliteRegistry::KeyExistsLocked(const std::string& folded) {

@@ -128,6 +128,17 @@ TEST_P(RegistryTest, InnerRollbackDoomsTheOuterTransaction) {
   EXPECT_EQ(registry_->QueryValue("K", "v", &value), RegStatus::kNotFound);
 }
 
+TEST_P(RegistryTest, RefusedDeleteInsideATransactionDoesNotDoomIt) {
+  ASSERT_EQ(registry_->CreateKey("K\\Sub"), RegStatus::kOk);
+  RegistryTransaction transaction(*registry_);
+  ASSERT_EQ(registry_->SetValue("K", "v", RegType::kBinary, Bytes({1})), RegStatus::kOk);
+  EXPECT_EQ(registry_->DeleteKey("Missing"), RegStatus::kNotFound);
+  EXPECT_EQ(registry_->DeleteKey("K"), RegStatus::kHasSubkeys);
+  EXPECT_EQ(transaction.Commit(), RegStatus::kOk);
+  RegValue value;
+  EXPECT_EQ(registry_->QueryValue("K", "v", &value), RegStatus::kOk);
+}
+
 TEST_P(RegistryTest, CommittedTransactionKeepsEverything) {
   RegistryTransaction transaction(*registry_);
   ASSERT_EQ(registry_->CreateKey("K"), RegStatus::kOk);
