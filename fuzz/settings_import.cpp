@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   store::ThirdPartyConfig thirdParty;
   store::GlobalConfig global;
   ImportRequest request{profiles.data(), 0, &thirdParty, &global};
-  if (ImportSettings(path, &request, access) != kSettingsOk)
+  if (ImportSettings(path, &request, access) != store::kResultDone)
     return 0;
   AcceptAll checks;
   ExportRequest again{request.profileCount, profiles.data(), &thirdParty, &global};

@@ -30,17 +30,37 @@ void AddRecord(XmlNode* parent, std::string_view name, const void* record,
 
 }  // namespace
 
+bool StoreExportChecks::GlobalConfigAcceptable(const store::GlobalConfig& record) {
+  store::GlobalConfig copy = record;
+  return store::GlobalSettings::CheckGlobalConfig(&copy, false, true);
+}
+
+bool StoreExportChecks::ThirdPartyConfigAcceptable(const store::ThirdPartyConfig& record) {
+  store::ThirdPartyConfig copy = record;
+  return store::GlobalSettings::CheckThirdPartyConfig(&copy, false, true);
+}
+
+bool StoreExportChecks::ProfileAcceptable(const store::ProfileRecord& record) {
+  return store::ConfigStore::ValidateProfile(&record);
+}
+
+store::ConfigIndex StoreExportChecks::ActiveConfig() {
+  store::ConfigIndex index = store::kThirdPartyIndex;
+  store_.GetActiveConfig(&index, nullptr);
+  return index;
+}
+
 int ExportSettings(std::string_view path, const ExportRequest* request, ExportChecks& checks) {
   if (path.empty())
-    return kSettingsNoFile;
+    return store::kResultNoSettingsFile;
   if (request == nullptr)
-    return kSettingsBadArgument;
+    return store::kResultBadArgument;
   bool withProfiles = request->profiles != nullptr && request->profileCount != 0;
   if (request->profiles != nullptr &&
       (request->profileCount < 0 || request->profileCount > store::kMaxProfiles))
-    return kSettingsFailed;
+    return store::kResultRegistryFailure;
   if (!RecordsAcceptable(*request, checks))
-    return kSettingsInvalid;
+    return store::kResultInvalidRecord;
 
   XmlDocumentPtr doc = NewXmlDocument(kRootElement);
   SetAttr(doc->Root(), kSdkVersionAttribute, std::to_string(kSdkVersion));
@@ -57,7 +77,7 @@ int ExportSettings(std::string_view path, const ExportRequest* request, ExportCh
     for (int i = 0; i < request->profileCount; ++i)
       AddRecord(profiles, kProfileElement, &request->profiles[i], ProfileFileFields());
   }
-  return WriteXmlFile(*doc, std::string(path)) ? kSettingsOk : kSettingsFailed;
+  return WriteXmlFile(*doc, std::string(path)) ? store::kResultDone : store::kResultRegistryFailure;
 }
 
 }  // namespace zpk::settingsfile

@@ -2,18 +2,14 @@
 
 #include <string_view>
 
+#include "store/config_store.h"
+#include "store/global_settings.h"
 #include "store/records.h"
+#include "store/store_results.h"
 
 // Writing a settings file from records the caller passes in.
 
 namespace zpk::settingsfile {
-
-// Result codes of the settings-file operations.
-inline constexpr int kSettingsOk = 0;
-inline constexpr int kSettingsFailed = 1;       // too many profiles, or the file cannot be written
-inline constexpr int kSettingsInvalid = 3;      // a record fails validation
-inline constexpr int kSettingsBadArgument = 6;  // no request or no summary
-inline constexpr int kSettingsNoFile = 9;       // no path, unreadable file, or no "PelvarConfigs"
 
 // What to export; a part whose pointer is null is left out of the file.
 struct ExportRequest {
@@ -34,10 +30,23 @@ class ExportChecks {
   virtual store::ConfigIndex ActiveConfig() = 0;
 };
 
-// Validates every passed record, then writes the scrambled settings file. Returns kSettingsOk;
-// kSettingsNoFile without path; kSettingsBadArgument without request; kSettingsFailed for more
-// than 20 profiles or a failed write; kSettingsInvalid (and writes nothing) when a record fails.
-// The caller's records are not changed.
+// The checks of the store itself, and the ActiveConfig it reports now.
+class StoreExportChecks : public ExportChecks {
+ public:
+  explicit StoreExportChecks(store::ConfigStore& store) : store_(store) {}
+  bool GlobalConfigAcceptable(const store::GlobalConfig& record) override;
+  bool ThirdPartyConfigAcceptable(const store::ThirdPartyConfig& record) override;
+  bool ProfileAcceptable(const store::ProfileRecord& record) override;
+  store::ConfigIndex ActiveConfig() override;
+
+ private:
+  store::ConfigStore& store_;
+};
+
+// Validates every passed record, then writes the scrambled settings file. Returns kResultDone;
+// kResultNoSettingsFile without path; kResultBadArgument without request; 1 for more than 20
+// profiles or a failed write; kResultInvalidRecord (and writes nothing) when a record fails. The
+// caller's records are not changed.
 int ExportSettings(std::string_view path, const ExportRequest* request, ExportChecks& checks);
 
 }  // namespace zpk::settingsfile

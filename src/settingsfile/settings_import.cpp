@@ -1,11 +1,13 @@
 #include "settingsfile/settings_import.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "settingsfile/settings_format.h"
 #include "settingsfile/xml_parser.h"
+#include "store/store_results.h"
 
 namespace zpk::settingsfile {
 
@@ -58,32 +60,32 @@ void ReadProfiles(const XmlNode* profiles, ImportRequest& request, store::Regist
 
 int ReadSettingsFileInfo(std::string_view path, SettingsFileInfo* info) {
   if (path.empty())
-    return kSettingsNoFile;
+    return store::kResultNoSettingsFile;
   if (info == nullptr)
-    return kSettingsBadArgument;
+    return store::kResultBadArgument;
   *info = {};
   XmlDocumentPtr doc = ParseXmlFile(std::string(path));
   const XmlNode* configs = Configs(doc);
   if (configs == nullptr)
-    return kSettingsNoFile;
+    return store::kResultNoSettingsFile;
   std::optional<std::string_view> sdk = GetAttr(doc->Root(), kSdkVersionAttribute);
   info->sdkVersion = sdk ? static_cast<uint32_t>(DecodeNumber(*sdk)) : 0;
   info->globalPresent = ChildByName(configs, kGlobalElement) != nullptr;
   info->thirdPartyPresent = ChildByName(configs, kThirdPartyElement) != nullptr;
   info->profileCount =
       ProfileCount(GetAttr(ChildByName(configs, kProfilesElement), kNumConfigsAttribute));
-  return kSettingsOk;
+  return store::kResultDone;
 }
 
 int ImportSettings(std::string_view path, ImportRequest* request, store::RegistryAccess& access) {
   if (path.empty())
-    return kSettingsNoFile;
+    return store::kResultNoSettingsFile;
   if (request == nullptr)
-    return kSettingsBadArgument;
+    return store::kResultBadArgument;
   XmlDocumentPtr doc = ParseXmlFile(std::string(path));
   const XmlNode* configs = Configs(doc);
   if (configs == nullptr)
-    return kSettingsNoFile;
+    return store::kResultNoSettingsFile;
   if (request->global != nullptr) {
     ReadRecord(ChildByName(configs, kGlobalElement), request->global, sizeof(store::GlobalConfig),
                GlobalFileFields());
@@ -94,7 +96,7 @@ int ImportSettings(std::string_view path, ImportRequest* request, store::Registr
   }
   if (request->profiles != nullptr)
     ReadProfiles(ChildByName(configs, kProfilesElement), *request, access);
-  return kSettingsOk;
+  return store::kResultDone;
 }
 
 bool MakeUniqueProfileName(char* name, char* out,
@@ -118,6 +120,60 @@ bool MakeUniqueProfileName(char* name, char* out,
     }
   }
   return false;
+}
+
+int CheckReplacementProfiles(int count, const store::ProfileRecord* profiles) {
+  if (count <= 0 || count > store::kMaxProfiles || profiles == nullptr)
+    return store::kResultRegistryFailure;
+  for (int i = 0; i < count; ++i) {
+    if (!store::ConfigStore::ValidateProfile(&profiles[i]))
+      return store::kResultInvalidRecord;
+    for (int j = 0; j < i; ++j) {
+      if (std::strncmp(profiles[i].ConfigName, profiles[j].ConfigName, store::kNameWidth) == 0)
+        return store::kResultBadName;
+    }
+  }
+  return store::kResultDone;
+}
+
+int ReplaceProfiles(store::ConfigStore& store, store::RegistryAccess& access, int count,
+                    const store::ProfileRecord* profiles) {
+  int checked = CheckReplacementProfiles(count, profiles);
+  if (checked != store::kResultDone)
+    return checked;
+  {
+    platform::RegistryTransaction transaction(access.registry());
+    if (!transaction.began())
+      return store::kResultRegistryFailure;
+    uint32_t existing = 0;
+    if (store.GetProfileCount(&existing) == store::kResultDone) {
+      for (uint32_t i = 1; i <= std::min<uint32_t>(existing, store::kMaxProfiles); ++i) {
+        store::ProfileRecord record;
+        store.ReadProfileNormalised(static_cast<store::ConfigIndex>(i), &record);
+        if (store.WriteProfile(static_cast<store::ConfigIndex>(i), &record) != 0)
+          return store::kResultRegistryFailure;
+      }
+    }
+    for (int n = 1; n <= count; ++n) {
+      if (store.WriteProfile(n, &profiles[n - 1]) != 0)
+        return store::kResultRegistryFailure;
+    }
+    if (access.WriteDwordValue(store::kConfigsKey, store::kNumConfigsValue,
+                               static_cast<uint32_t>(count)) != 0 ||
+        transaction.Commit() != platform::RegStatus::kOk)
+      return store::kResultRegistryFailure;
+  }
+  char active[store::kNameWidth] = {};
+  store.GetActiveConfig(nullptr, active);
+  store.ActivateConfig(active);
+  return store::kResultDone;
+}
+
+bool MakeUniqueProfileName(store::ConfigStore& store, char* name, char* out) {
+  return MakeUniqueProfileName(name, out, [&store](const char* candidate) {
+    store::ProfileRecord record{};
+    return store.ReadProfileByName(candidate, &record) != store::kResultBadName;
+  });
 }
 
 }  // namespace zpk::settingsfile

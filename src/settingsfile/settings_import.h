@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "settingsfile/settings_export.h"
+#include "store/config_store.h"
 #include "store/records.h"
 #include "store/registry_access.h"
 
@@ -28,13 +29,14 @@ struct ImportRequest {
   store::GlobalConfig* global = nullptr;
 };
 
-// Fills `info` from the file. Returns kSettingsOk; kSettingsNoFile without path, for an
-// unreadable file, or without "PelvarConfigs" under the root; kSettingsBadArgument without info.
+// Fills `info` from the file. Returns store::kResultDone; store::kResultNoSettingsFile without
+// path, for an unreadable file, or without "PelvarConfigs" under the root;
+// store::kResultBadArgument without info.
 int ReadSettingsFileInfo(std::string_view path, SettingsFileInfo* info);
 
 // Decodes the requested parts of the file. For profiles, also stores the file's "ActiveConfig"
-// (1 when missing) as ImportActiveConfig. Returns kSettingsOk; kSettingsNoFile as above;
-// kSettingsBadArgument without request.
+// (1 when missing) as ImportActiveConfig. Returns store::kResultDone; store::kResultNoSettingsFile
+// as above; store::kResultBadArgument without request.
 int ImportSettings(std::string_view path, ImportRequest* request, store::RegistryAccess& access);
 
 // Finds a name for an imported profile: the name itself when no profile has it, else its first
@@ -42,5 +44,20 @@ int ImportSettings(std::string_view path, ImportRequest* request, store::Registr
 // Returns false when all 18 candidates are taken.
 bool MakeUniqueProfileName(char* name, char* out,
                            const std::function<bool(const char*)>& isProfileName);
+
+// The checks a replacement must pass before anything is written: 1 for a count of 0 or above 20,
+// 3 when a profile fails validation, 2 when two profiles share a name; else 0.
+int CheckReplacementProfiles(int count, const store::ProfileRecord* profiles);
+
+// Replaces the profile list with `count` imported profiles and activates the configuration that
+// ActiveConfig designates then (its result is ignored). The profiles are checked first
+// (CheckReplacementProfiles' codes, nothing written); the existing profiles are rewritten
+// normalised and the new ones written in one transaction (1 when it fails, nothing written).
+// Profile keys above `count` stay but are no longer counted. Returns 0 when done.
+int ReplaceProfiles(store::ConfigStore& store, store::RegistryAccess& access, int count,
+                    const store::ProfileRecord* profiles);
+
+// MakeUniqueProfileName over the profiles of the store.
+bool MakeUniqueProfileName(store::ConfigStore& store, char* name, char* out);
 
 }  // namespace zpk::settingsfile

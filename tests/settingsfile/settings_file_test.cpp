@@ -126,13 +126,13 @@ TEST_F(SettingsFileTest, ExportThenImportRoundTripsEveryCarriedByte) {
   Records records(20);
   std::string path = Path("roundtrip.mrw");
   ExportRequest request = records.Request();
-  ASSERT_EQ(ExportSettings(path, &request, checks_), kSettingsOk);
+  ASSERT_EQ(ExportSettings(path, &request, checks_), store::kResultDone);
 
   std::vector<ProfileRecord> profiles(20);
   ThirdPartyConfig thirdParty;
   GlobalConfig global;
   ImportRequest in{profiles.data(), 0, &thirdParty, &global};
-  ASSERT_EQ(Import(path, &in), kSettingsOk);
+  ASSERT_EQ(Import(path, &in), store::kResultDone);
   EXPECT_EQ(in.profileCount, 20);
   EXPECT_EQ(ImportActiveConfig(), 2u);
   for (int i = 0; i < 20; ++i)
@@ -147,7 +147,7 @@ TEST_F(SettingsFileTest, ExportThenImportRoundTripsEveryCarriedByte) {
   EXPECT_EQ(std::memcmp(&global, &expected, sizeof global), 0);
 
   SettingsFileInfo info;
-  ASSERT_EQ(ReadSettingsFileInfo(path, &info), kSettingsOk);
+  ASSERT_EQ(ReadSettingsFileInfo(path, &info), store::kResultDone);
   EXPECT_EQ(info.profileCount, 20u);
   EXPECT_TRUE(info.globalPresent);
   EXPECT_TRUE(info.thirdPartyPresent);
@@ -162,7 +162,7 @@ TEST_F(SettingsFileTest, ExportedTreeHasTheFileOrder) {
   records.global.bLRS = 0xFFFF;
   std::string path = Path("order.mrw");
   ExportRequest request = records.Request();
-  ASSERT_EQ(ExportSettings(path, &request, checks_), kSettingsOk);
+  ASSERT_EQ(ExportSettings(path, &request, checks_), store::kResultDone);
   std::string text = ReadPlain(path);
   EXPECT_EQ(
       text.rfind("<PelvarSettings SDKVERSION=\"50659845\"><PelvarConfigs><GlobalConfig><Frag>", 0),
@@ -217,7 +217,7 @@ TEST_F(SettingsFileTest, ExportedTextIsWellFormedForLibxml2) {
   SetName(records.profiles[1].SSID, store::kNameWidth, "x\ry\tz");
   std::string path = Path("lint.mrw");
   ExportRequest request = records.Request();
-  ASSERT_EQ(ExportSettings(path, &request, checks_), kSettingsOk);
+  ASSERT_EQ(ExportSettings(path, &request, checks_), store::kResultDone);
   std::string plain = Path("lint.xml");
   std::ofstream(plain, std::ios::binary) << ReadPlain(path);
   EXPECT_EQ(std::system(("xmllint --noout '" + plain + "'").c_str()), 0);
@@ -228,38 +228,38 @@ TEST_F(SettingsFileTest, ExportRefusals) {
   std::string path = Path("refused.mrw");
   std::filesystem::remove(path);
   ExportRequest request = records.Request();
-  EXPECT_EQ(ExportSettings(path, &request, checks_), kSettingsFailed);
+  EXPECT_EQ(ExportSettings(path, &request, checks_), store::kResultRegistryFailure);
   EXPECT_FALSE(std::filesystem::exists(path));
-  EXPECT_EQ(ExportSettings("", &request, checks_), kSettingsNoFile);
-  EXPECT_EQ(ExportSettings(path, nullptr, checks_), kSettingsBadArgument);
+  EXPECT_EQ(ExportSettings("", &request, checks_), store::kResultNoSettingsFile);
+  EXPECT_EQ(ExportSettings(path, nullptr, checks_), store::kResultBadArgument);
 
   std::ofstream(path) << "old";
   request.profileCount = 1;
   records.global.Frag = 100;
-  EXPECT_EQ(ExportSettings(path, &request, checks_), kSettingsInvalid);
+  EXPECT_EQ(ExportSettings(path, &request, checks_), store::kResultInvalidRecord);
   records.global.Frag = 2346;
   SetName(records.profiles[0].ConfigName, store::kNameWidth, "");
-  EXPECT_EQ(ExportSettings(path, &request, checks_), kSettingsInvalid);
+  EXPECT_EQ(ExportSettings(path, &request, checks_), store::kResultInvalidRecord);
   std::ifstream in(path);
   std::string kept;
   in >> kept;
   EXPECT_EQ(kept, "old");
   SetName(records.profiles[0].ConfigName, store::kNameWidth, "Back");
-  EXPECT_EQ(ExportSettings(Path("no/dir.mrw"), &request, checks_), kSettingsFailed);
+  EXPECT_EQ(ExportSettings(Path("no/dir.mrw"), &request, checks_), store::kResultRegistryFailure);
 }
 
 TEST_F(SettingsFileTest, GlobalOnlyExport) {
   Records records(0);
   ExportRequest request{0, nullptr, nullptr, &records.global};
   std::string path = Path("global.mrw");
-  ASSERT_EQ(ExportSettings(path, &request, checks_), kSettingsOk);
+  ASSERT_EQ(ExportSettings(path, &request, checks_), store::kResultDone);
   XmlDocumentPtr doc = ParseXmlFile(path);
   XmlNode* configs = ChildByName(doc->Root(), kConfigsElement);
   ASSERT_NE(configs->FirstInOrder(), nullptr);
   EXPECT_EQ(configs->FirstInOrder()->Name(), "GlobalConfig");
   EXPECT_EQ(configs->FirstInOrder()->Ordered(), nullptr);
   SettingsFileInfo info;
-  ASSERT_EQ(ReadSettingsFileInfo(path, &info), kSettingsOk);
+  ASSERT_EQ(ReadSettingsFileInfo(path, &info), store::kResultDone);
   EXPECT_EQ(info.profileCount, 0u);
   EXPECT_TRUE(info.globalPresent);
   EXPECT_FALSE(info.thirdPartyPresent);
@@ -327,7 +327,7 @@ TEST_F(SettingsFileTest, ImportDecodingRules) {
   ThirdPartyConfig thirdParty;
   GlobalConfig global;
   ImportRequest request{profiles.data(), 0, &thirdParty, &global};
-  ASSERT_EQ(Import(path, &request), kSettingsOk);
+  ASSERT_EQ(Import(path, &request), store::kResultDone);
   EXPECT_EQ(uint32_t{global.Frag}, 2147483647u);
   EXPECT_EQ(uint32_t{global.RoamPeriodms}, 70000u & 0xFFFF);
   EXPECT_EQ(std::string(global.certPath), std::string(64, 'c'));
@@ -365,11 +365,11 @@ TEST_F(SettingsFileTest, ProfileCounts) {
     std::string path =
         WriteFile("counts.mrw", "<r><PelvarConfigs>" + c.profiles + "</PelvarConfigs></r>");
     SettingsFileInfo info;
-    ASSERT_EQ(ReadSettingsFileInfo(path, &info), kSettingsOk);
+    ASSERT_EQ(ReadSettingsFileInfo(path, &info), store::kResultDone);
     EXPECT_EQ(info.profileCount, c.info) << c.profiles;
     std::vector<ProfileRecord> profiles(20);
     ImportRequest request{profiles.data(), 0, nullptr, nullptr};
-    ASSERT_EQ(Import(path, &request), kSettingsOk);
+    ASSERT_EQ(Import(path, &request), store::kResultDone);
     EXPECT_EQ(request.profileCount, c.imported) << c.profiles;
   }
 }
@@ -378,7 +378,7 @@ TEST_F(SettingsFileTest, FilesThatAreNotSettings) {
   Records records(1);
   std::string good = Path("good.mrw");
   ExportRequest exportRequest = records.Request();
-  ASSERT_EQ(ExportSettings(good, &exportRequest, checks_), kSettingsOk);
+  ASSERT_EQ(ExportSettings(good, &exportRequest, checks_), store::kResultDone);
   std::string text = ReadPlain(good);
   struct Case {
     std::string name;
@@ -394,27 +394,27 @@ TEST_F(SettingsFileTest, FilesThatAreNotSettings) {
   };
   for (const Case& c : cases) {
     SettingsFileInfo info;
-    EXPECT_EQ(ReadSettingsFileInfo(c.path, &info), kSettingsNoFile) << c.name;
+    EXPECT_EQ(ReadSettingsFileInfo(c.path, &info), store::kResultNoSettingsFile) << c.name;
     ImportRequest request{};
-    EXPECT_EQ(Import(c.path, &request), kSettingsNoFile) << c.name;
+    EXPECT_EQ(Import(c.path, &request), store::kResultNoSettingsFile) << c.name;
   }
   SettingsFileInfo info;
-  EXPECT_EQ(ReadSettingsFileInfo("", &info), kSettingsNoFile);
-  EXPECT_EQ(ReadSettingsFileInfo(good, nullptr), kSettingsBadArgument);
-  EXPECT_EQ(Import(good, nullptr), kSettingsBadArgument);
+  EXPECT_EQ(ReadSettingsFileInfo("", &info), store::kResultNoSettingsFile);
+  EXPECT_EQ(ReadSettingsFileInfo(good, nullptr), store::kResultBadArgument);
+  EXPECT_EQ(Import(good, nullptr), store::kResultBadArgument);
 }
 
 TEST_F(SettingsFileTest, TruncatedFileImportsWhatWasRead) {
   Records records(3);
   std::string path = Path("whole.mrw");
   ExportRequest exportRequest = records.Request();
-  ASSERT_EQ(ExportSettings(path, &exportRequest, checks_), kSettingsOk);
+  ASSERT_EQ(ExportSettings(path, &exportRequest, checks_), store::kResultDone);
   std::string text = ReadPlain(path);
   size_t third = text.find("<Profile>", text.find("<Profile>", text.find("<Profile>") + 1) + 1);
   std::string cut = WriteFile("truncated.mrw", text.substr(0, third + 40));
   std::vector<ProfileRecord> profiles(20);
   ImportRequest request{profiles.data(), 0, nullptr, nullptr};
-  ASSERT_EQ(Import(cut, &request), kSettingsOk);
+  ASSERT_EQ(Import(cut, &request), store::kResultDone);
   EXPECT_EQ(request.profileCount, 3);
   EXPECT_EQ(std::memcmp(&profiles[1], &records.profiles[1], sizeof(ProfileRecord)), 0);
   EXPECT_EQ(std::string(profiles[2].SSID), "");
