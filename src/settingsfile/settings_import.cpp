@@ -47,6 +47,7 @@ void ReadProfiles(const XmlNode* profiles, ImportRequest& request, store::Regist
   std::optional<std::string_view> numConfigs = GetAttr(profiles, kNumConfigsAttribute);
   const XmlNode* active = ChildByName(profiles, kActiveConfigElement);
   int32_t activeConfig = active == nullptr ? 1 : DecodeNumber(active->Text());
+  access.CreateConfigKey(store::kConfigsKey);
   access.WriteDwordValue(store::kConfigsKey, store::kImportActiveConfigValue,
                          static_cast<uint32_t>(activeConfig));
   int read = 0;
