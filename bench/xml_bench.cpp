@@ -4,7 +4,6 @@
 
 #include <pugixml.hpp>
 
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -37,9 +36,11 @@ const std::string& SettingsText() {
     for (size_t p = 0; p < profiles.size(); ++p) {
       auto& profile = profiles[p];
       std::memset(&profile, 0, sizeof profile);
-      std::snprintf(profile.ConfigName, sizeof profile.ConfigName, "Profile & Co %zu", p);
-      std::snprintf(profile.SSID, sizeof profile.SSID, "Network<%zu>", p);
-      std::snprintf(profile.ClientName, sizeof profile.ClientName, "client");
+      std::string name = "Profile & Co " + std::to_string(p);
+      std::string ssid = "Network<" + std::to_string(p) + ">";
+      name.copy(profile.ConfigName, sizeof profile.ConfigName - 1);
+      ssid.copy(profile.SSID, sizeof profile.SSID - 1);
+      std::string("client").copy(profile.ClientName, sizeof profile.ClientName - 1);
       for (uint8_t* block : {profile.Save1, profile.Save2, profile.Save3, profile.Save4}) {
         for (size_t i = 0; i < zpk::store::kSecretBlockSize; ++i)
           block[i] = static_cast<uint8_t>(i * p);
