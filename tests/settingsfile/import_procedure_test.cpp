@@ -203,6 +203,15 @@ TEST_F(ImportProcedureTest, ReplaceActivatesTheFilesActiveProfile) {
             0);
 }
 
+TEST_F(ImportProcedureTest, ReplaceWithAnActiveConfigBeyondTheProfilesActivatesTheFirst) {
+  std::string path = Export("beyond.mrw", {Store::Profile("One"), Store::Profile("Two")}, 5);
+  Store target;
+  target.Seed({"Old"});
+  ASSERT_EQ(target.Import(path, kReplaceProfiles).message, "");
+  EXPECT_EQ(target.Configs(store::kActiveConfigValue), 1u);
+  EXPECT_EQ(target.driver.SetCommands(adapter::kCmdSettingsChanged).size(), 1u);
+}
+
 TEST_F(ImportProcedureTest, RefusedReplacementLeavesTheStoreAsItWas) {
   // Export checks each profile alone, so a file may carry two profiles of one name; a profile
   // that fails validation is edited into the file's text.
