@@ -6,6 +6,9 @@
 #include "cli/reg_import_command.h"
 #include "cli/reg_query_command.h"
 #include "cli/scan_command.h"
+#include "cli/settings_export_command.h"
+#include "cli/settings_fileinfo_command.h"
+#include "cli/settings_import_command.h"
 #include "cli/status_command.h"
 
 namespace zpk::cli {
@@ -25,6 +28,9 @@ std::vector<std::unique_ptr<Command>> AllCommands() {
   commands.push_back(std::make_unique<RegExportCommand>());
   commands.push_back(std::make_unique<StatusCommand>());
   commands.push_back(std::make_unique<ScanCommand>());
+  commands.push_back(std::make_unique<SettingsExportCommand>());
+  commands.push_back(std::make_unique<SettingsImportCommand>());
+  commands.push_back(std::make_unique<SettingsFileInfoCommand>());
   return commands;
 }
 
