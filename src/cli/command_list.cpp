@@ -1,10 +1,22 @@
 #include "cli/command_list.h"
 
+#include "cli/global_set_command.h"
+#include "cli/global_show_command.h"
+#include "cli/profile_activate_command.h"
+#include "cli/profile_add_command.h"
+#include "cli/profile_delete_command.h"
+#include "cli/profile_list_command.h"
+#include "cli/profile_rename_command.h"
+#include "cli/profile_set_command.h"
+#include "cli/profile_show_command.h"
+#include "cli/radio_command.h"
 #include "cli/reg_add_command.h"
 #include "cli/reg_delete_command.h"
 #include "cli/reg_export_command.h"
 #include "cli/reg_import_command.h"
 #include "cli/reg_query_command.h"
+#include "cli/thirdparty_set_command.h"
+#include "cli/thirdparty_show_command.h"
 
 namespace zpk::cli {
 
@@ -15,6 +27,18 @@ std::vector<std::unique_ptr<Command>> AllCommands() {
   commands.push_back(std::make_unique<RegDeleteCommand>());
   commands.push_back(std::make_unique<RegImportCommand>());
   commands.push_back(std::make_unique<RegExportCommand>());
+  commands.push_back(std::make_unique<ProfileListCommand>());
+  commands.push_back(std::make_unique<ProfileShowCommand>());
+  commands.push_back(std::make_unique<ProfileAddCommand>());
+  commands.push_back(std::make_unique<ProfileSetCommand>());
+  commands.push_back(std::make_unique<ProfileRenameCommand>());
+  commands.push_back(std::make_unique<ProfileDeleteCommand>());
+  commands.push_back(std::make_unique<ProfileActivateCommand>());
+  commands.push_back(std::make_unique<GlobalShowCommand>());
+  commands.push_back(std::make_unique<GlobalSetCommand>());
+  commands.push_back(std::make_unique<ThirdPartyShowCommand>());
+  commands.push_back(std::make_unique<ThirdPartySetCommand>());
+  commands.push_back(std::make_unique<RadioCommand>());
   return commands;
 }
 
