@@ -212,7 +212,8 @@ TEST_F(ConfigCommandsTest, DeleteRenumbersAroundTheActiveProfile) {
             "  2  Three  SSID=  WEPType=0 (None)\n"
             "* 3  Four  SSID=  WEPType=0 (None)\n");
   EXPECT_EQ(ConfigsDword(store::kActiveConfigValue), 3u);
-  EXPECT_NE(Run({"global", "show"}).out.find("autoProfile: 13\n"), std::string::npos);
+  // Bits 3 and 4 moved down; without an adapter (service level 1) automatic selection is off.
+  EXPECT_NE(Run({"global", "show"}).out.find("autoProfile: 12\n"), std::string::npos);
 }
 
 TEST_F(ConfigCommandsTest, UsageErrorsExitTwo) {
