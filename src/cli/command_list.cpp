@@ -15,6 +15,7 @@
 #include "cli/reg_export_command.h"
 #include "cli/reg_import_command.h"
 #include "cli/reg_query_command.h"
+#include "cli/status_command.h"
 #include "cli/thirdparty_set_command.h"
 #include "cli/thirdparty_show_command.h"
 
@@ -27,6 +28,7 @@ std::vector<std::unique_ptr<Command>> AllCommands() {
   commands.push_back(std::make_unique<RegDeleteCommand>());
   commands.push_back(std::make_unique<RegImportCommand>());
   commands.push_back(std::make_unique<RegExportCommand>());
+  commands.push_back(std::make_unique<StatusCommand>());
   commands.push_back(std::make_unique<ProfileListCommand>());
   commands.push_back(std::make_unique<ProfileShowCommand>());
   commands.push_back(std::make_unique<ProfileAddCommand>());
