@@ -9,18 +9,22 @@ namespace CLI {
 class App;
 }
 
+// Administrator mode for the commands that change configuration: the store must be writable, and
+// the administrator password is asked on the terminal (no echo) or read from
+// --admin-password-file, unless AdminOverride is set.
+
 namespace zpk::cli {
 
-// Administrator mode for one command: the password comes from --admin-password-file (a file, or
-// "-" for standard input, first line) or is asked on the terminal without echo; it is not needed
-// while AdminOverride is set.
 class AdminGate {
  public:
   // Adds --admin-password-file to the command's parser.
   void Configure(CLI::App& app);
-  // True when the command may change the configuration; otherwise reports "Incorrect Password"
-  // (or why no password could be read) and returns false.
-  bool Enter(CliContext& context, store::GlobalSettings& globals);
+  // The file named by --admin-password-file ("-" for standard input), or empty.
+  const std::string& passwordFile() const { return passwordFile_; }
+
+  // True when the command may change configuration. Otherwise the refusal ("Incorrect
+  // Password", or the write-access message) is written and false returned.
+  bool Enter(CliContext& context, store::GlobalSettings& globals, platform::Registry& registry);
 
  private:
   std::string passwordFile_;

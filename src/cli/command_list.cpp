@@ -1,5 +1,15 @@
 #include "cli/command_list.h"
 
+#include "cli/global_set_command.h"
+#include "cli/global_show_command.h"
+#include "cli/profile_activate_command.h"
+#include "cli/profile_add_command.h"
+#include "cli/profile_delete_command.h"
+#include "cli/profile_list_command.h"
+#include "cli/profile_rename_command.h"
+#include "cli/profile_set_command.h"
+#include "cli/profile_show_command.h"
+#include "cli/radio_command.h"
 #include "cli/reg_add_command.h"
 #include "cli/reg_delete_command.h"
 #include "cli/reg_export_command.h"
@@ -10,6 +20,8 @@
 #include "cli/settings_fileinfo_command.h"
 #include "cli/settings_import_command.h"
 #include "cli/status_command.h"
+#include "cli/thirdparty_set_command.h"
+#include "cli/thirdparty_show_command.h"
 
 namespace zpk::cli {
 
@@ -31,6 +43,18 @@ std::vector<std::unique_ptr<Command>> AllCommands() {
   commands.push_back(std::make_unique<SettingsExportCommand>());
   commands.push_back(std::make_unique<SettingsImportCommand>());
   commands.push_back(std::make_unique<SettingsFileInfoCommand>());
+  commands.push_back(std::make_unique<ProfileListCommand>());
+  commands.push_back(std::make_unique<ProfileShowCommand>());
+  commands.push_back(std::make_unique<ProfileAddCommand>());
+  commands.push_back(std::make_unique<ProfileSetCommand>());
+  commands.push_back(std::make_unique<ProfileRenameCommand>());
+  commands.push_back(std::make_unique<ProfileDeleteCommand>());
+  commands.push_back(std::make_unique<ProfileActivateCommand>());
+  commands.push_back(std::make_unique<GlobalShowCommand>());
+  commands.push_back(std::make_unique<GlobalSetCommand>());
+  commands.push_back(std::make_unique<ThirdPartyShowCommand>());
+  commands.push_back(std::make_unique<ThirdPartySetCommand>());
+  commands.push_back(std::make_unique<RadioCommand>());
   return commands;
 }
 

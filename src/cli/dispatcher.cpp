@@ -6,6 +6,7 @@
 
 #include "cli/cli_context.h"
 #include "cli/command_list.h"
+#include "cli/store_session.h"
 #include "platform/paths.h"
 
 namespace zpk::cli {
@@ -78,12 +79,14 @@ int RunZpkctl(const std::vector<std::string>& args, std::ostream& out, std::ostr
   if (!options.runtimeDir.empty())
     platform::SetRuntimeDir(options.runtimeDir);
 
-  // The start-up bootstrap of the configuration tree (when InstallKey asks for it) belongs here,
-  // before every command outside the "reg" group.
   for (auto& [command, parser] : parsers) {
     if (!parser->parsed())
       continue;
     try {
+      // Like the window, repair the configuration tree first when InstallKey asks for it; the
+      // registry editor commands see the tree as it is.
+      if (command->Group() != "reg")
+        BootstrapWhenAsked(context);
       return command->Execute(context);
     } catch (const std::exception& e) {  // out of memory, a file system error: fail cleanly
       context.Error(e.what());

@@ -342,7 +342,8 @@ bool ConfigStore::NameTaken(const char* name, uint32_t count) {
 int ConfigStore::AddProfile(const ProfileRecord* record) {
   if (!ValidateProfile(record))
     return kResultInvalidRecord;
-  if (OnlySpaces(record->ConfigName))
+  // "GlobalConfig" is never found as a profile, so a profile of that name could not be reached.
+  if (OnlySpaces(record->ConfigName) || std::strcmp(record->ConfigName, kGlobalConfigName) == 0)
     return kResultBadName;
   uint32_t stored = 0;
   uint32_t count = ReadConfigsDword(kNumConfigsValue, &stored) == 0 ? stored : 0;
@@ -365,8 +366,11 @@ int ConfigStore::CommitProfile(const char* name, const ProfileRecord* record) {
   if (record == nullptr)
     return kResultInvalidRecord;
   ConfigIndex owner = GetConfigIndex(record->ConfigName);
-  if (owner > kThirdPartyIndex && owner != target)
+  if ((owner > kThirdPartyIndex && owner != target) ||
+      (HasTerminator(record->ConfigName, kNameWidth) &&
+       std::strcmp(record->ConfigName, kGlobalConfigName) == 0)) {
     return kResultBadName;
+  }
   if (!ValidateProfile(record))
     return kResultInvalidRecord;
   ProfileRecord stored = *record;

@@ -349,6 +349,10 @@ int GetPeapTlsCredentials(const ProfileRecord* record, EapCredentials* out) {
   return GetCertificateMethod(record, kEapPeapTls, out);
 }
 
+int GetWapiCertCredentials(const ProfileRecord* record, EapCredentials* out) {
+  return GetCertificateMethod(record, kEapTypeWapiCert, out);
+}
+
 int SetWepKey(ProfileRecord* record, int number, int kind, const uint8_t* bytes,
               bool makeTransmit) {
   if (record == nullptr)

@@ -81,6 +81,7 @@ int GetPeapGtcCredentials(const ProfileRecord* record, EapCredentials* out);
 int GetEapTtlsCredentials(const ProfileRecord* record, EapCredentials* out);
 int GetEapTlsCredentials(const ProfileRecord* record, EapCredentials* out);
 int GetPeapTlsCredentials(const ProfileRecord* record, EapCredentials* out);
+int GetWapiCertCredentials(const ProfileRecord* record, EapCredentials* out);
 
 struct WepKey {
   int kind = kWepKeyEmpty;

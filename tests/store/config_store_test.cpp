@@ -181,6 +181,9 @@ TEST_F(ConfigStoreTest, AddProfileChecksNameAndRoom) {
   Seed({"Home"});
   ProfileRecord blank = Profile("   ");
   EXPECT_EQ(store_.AddProfile(&blank), kResultBadName);
+  ProfileRecord global = Profile("GlobalConfig");
+  EXPECT_EQ(store_.AddProfile(&global), kResultBadName);
+  EXPECT_EQ(store_.CommitProfile("Home", &global), kResultBadName);
   ProfileRecord duplicate = Profile("Home");
   EXPECT_EQ(store_.AddProfile(&duplicate), kResultBadName);
   ProfileRecord invalid = Profile("Bad");

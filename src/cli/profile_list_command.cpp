@@ -1,0 +1,45 @@
+#include "cli/profile_list_command.h"
+
+#include <nlohmann/json.hpp>
+
+#include "cli/cli_context.h"
+#include "cli/field_values.h"
+#include "cli/store_session.h"
+
+namespace zpk::cli {
+
+void ProfileListCommand::Configure(CLI::App&) {}
+
+int ProfileListCommand::Execute(CliContext& context) {
+  std::unique_ptr<StoreSession> session = OpenStoreSession(context);
+  if (!session)
+    return kExitFailed;
+  store::ProfileRecord profiles[store::kMaxProfiles];
+  uint32_t count = 0;
+  session->store().ReadAllProfiles(profiles, &count);
+  store::ConfigIndex active = 0;
+  session->store().GetActiveConfig(&active, nullptr);
+  nlohmann::json list = nlohmann::json::array();
+  for (uint32_t i = 0; i < count; ++i) {
+    const store::ProfileRecord& profile = profiles[i];
+    auto index = static_cast<store::ConfigIndex>(i + 1);
+    std::string name(profile.ConfigName, strnlen(profile.ConfigName, sizeof profile.ConfigName));
+    std::string ssid(profile.SSID, strnlen(profile.SSID, sizeof profile.SSID));
+    std::string security = FieldValueText("WEPType", profile.WEPType);
+    if (context.json()) {
+      list.push_back({{"index", index},
+                      {"name", name},
+                      {"ssid", ssid},
+                      {"security", security},
+                      {"active", index == active}});
+    } else {
+      context.out() << (index == active ? "* " : "  ") << index << "  " << name << "  SSID=" << ssid
+                    << "  WEPType=" << security << '\n';
+    }
+  }
+  if (context.json())
+    context.PrintJson({{"result", 0}, {"active", active}, {"profiles", list}});
+  return kExitOk;
+}
+
+}  // namespace zpk::cli

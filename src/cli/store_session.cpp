@@ -1,0 +1,26 @@
+#include "cli/store_session.h"
+
+namespace zpk::cli {
+
+std::unique_ptr<StoreSession> OpenStoreSession(CliContext& context) {
+  platform::Registry* registry = context.registry();
+  if (registry == nullptr)
+    return nullptr;
+  return std::make_unique<StoreSession>(*registry);
+}
+
+void BootstrapWhenAsked(CliContext& context) {
+  std::unique_ptr<StoreSession> session = OpenStoreSession(context);
+  if (!session)
+    return;
+  uint32_t installKey = 0;
+  if (session->access().ReadDwordValue(store::kParmsKey, store::kInstallKeyValue, &installKey) ==
+          0 &&
+      installKey == 0) {
+    return;
+  }
+  // A store that cannot be repaired (read-only) is still read as it is.
+  session->store().BootstrapConfigStore();
+}
+
+}  // namespace zpk::cli
