@@ -139,7 +139,6 @@ bool DiagEngine::StartPing() {
     control_.running.store(0);
     return false;
   }
-  LogMarker("PING_START\r\n");
   return true;
 }
 
@@ -189,6 +188,8 @@ void DiagEngine::Pause(platform::Clock& clock, uint32_t delayMs) {
 }
 
 void DiagEngine::RunSeries() {
+  // Written by the new thread itself, so the start marker precedes every marker of the series.
+  LogMarker("PING_START\r\n");
   PingControl& c = control_;
   c.tries.store(0);
   c.good.store(0);
