@@ -1,0 +1,52 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+
+#include "adapter/command_bridge.h"
+#include "adapter/driver_commands.h"
+#include "platform/device_io.h"
+#include "platform/named_event.h"
+#include "platform/os_version.h"
+
+namespace zpk::adapter {
+
+// The only path from the program to the adapter driver. Each command goes through the driver's
+// control device, opened and closed per command; once the driver's NDIS version puts the service
+// level at 2 or more, each command is first offered to the bridge.
+//
+// Holds no lock: the level and the probe-due mark are atomics, so concurrent callers at worst
+// run the probe twice, which is harmless.
+class DriverChannel : public DriverCommands {
+ public:
+  using OsVersionQuery = std::function<bool(platform::OsVersion*)>;
+
+  DriverChannel(platform::DeviceIo& devices, platform::NamedEvents& events, CommandBridge& bridge,
+                OsVersionQuery osVersion = platform::QueryOsVersion);
+
+  uint32_t SendCommand(Direction direction, uint32_t code, uint8_t* buffer, uint32_t size) override;
+  int GetServiceLevel() override;
+  bool SignalAutoProfileEvent() override;
+
+ private:
+  void RunProbe();
+
+  platform::DeviceIo& devices_;
+  platform::NamedEvents& events_;
+  CommandBridge& bridge_;
+  OsVersionQuery osVersion_;
+  std::atomic<int> level_{1};
+  std::atomic<bool> probeDue_{true};
+};
+
+// The bridge in force until the WLAN service bridge exists: it declines every command.
+class DecliningBridge : public CommandBridge {
+ public:
+  uint32_t Offer(Direction, uint32_t, uint8_t*, uint32_t) override { return 0; }
+};
+
+// The service level for a driver NDIS version of major.minor; 0 when the version leaves the
+// level unchanged (a major version other than 6).
+int ServiceLevelForNdis(uint8_t major, uint8_t minor);
+
+}  // namespace zpk::adapter

@@ -1,0 +1,21 @@
+#include "cli/command_list.h"
+
+#include "cli/reg_add_command.h"
+#include "cli/reg_delete_command.h"
+#include "cli/reg_export_command.h"
+#include "cli/reg_import_command.h"
+#include "cli/reg_query_command.h"
+
+namespace zpk::cli {
+
+std::vector<std::unique_ptr<Command>> AllCommands() {
+  std::vector<std::unique_ptr<Command>> commands;
+  commands.push_back(std::make_unique<RegQueryCommand>());
+  commands.push_back(std::make_unique<RegAddCommand>());
+  commands.push_back(std::make_unique<RegDeleteCommand>());
+  commands.push_back(std::make_unique<RegImportCommand>());
+  commands.push_back(std::make_unique<RegExportCommand>());
+  return commands;
+}
+
+}  // namespace zpk::cli

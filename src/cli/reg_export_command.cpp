@@ -1,0 +1,47 @@
+#include "cli/reg_export_command.h"
+
+#include <CLI/CLI.hpp>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "cli/cli_context.h"
+#include "cli/reg_key_argument.h"
+#include "platform/reg_file_registry.h"
+
+namespace zpk::cli {
+
+namespace {
+
+constexpr int kFileFailure = 1;
+
+}  // namespace
+
+void RegExportCommand::Configure(CLI::App& app) {
+  app.add_option("KEY", key_, "Key, as HKEY_LOCAL_MACHINE\\... or HKLM\\...")->required();
+  app.add_option("FILE", file_, "File to write")->required();
+}
+
+int RegExportCommand::Execute(CliContext& context) {
+  std::string path;
+  if (!KeyArgument(context, key_, &path))
+    return kExitUsage;
+  platform::Registry* registry = context.registry();
+  if (!registry)
+    return kExitFailed;
+  std::vector<platform::RegFileKey> keys;
+  platform::RegStatus status = platform::CollectRegFileKeys(*registry, path, &keys);
+  if (status != platform::RegStatus::kOk)
+    return FailOnStatus(context, status);
+  std::vector<uint8_t> bytes = platform::FormatRegFile(keys);
+  std::ofstream out(file_, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  if (!out)
+    return context.Fail(kFileFailure, "cannot write " + file_);
+  if (context.json())
+    context.PrintJson({{"result", 0}, {"keys", keys.size()}, {"file", file_}});
+  return kExitOk;
+}
+
+}  // namespace zpk::cli
