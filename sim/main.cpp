@@ -13,6 +13,7 @@
 #include "sim/connection_service.h"
 #include "sim/driver_service.h"
 #include "sim/environment.h"
+#include "sim/logging_service.h"
 #include "store/registry_access.h"
 
 namespace {
@@ -44,12 +45,19 @@ int main(int argc, char** argv) {
   std::string ndis;
   std::string faultName = "none";
   bool noWlanService = false;
+  std::string logPath;
+  bool logToStdout = false;
   app.add_option("--registry", registryPath, "registry store (ZPK_REGISTRY)");
   app.add_option("--runtime-dir", runtimeDir, "runtime directory (ZPK_RUNTIME_DIR)");
   app.add_option("--env", envPath, "radio environment JSON file")->required();
   app.add_option("--ndis", ndis, "driver NDIS version MAJOR.MINOR (default: the environment's)");
   app.add_option("--fault", faultName, "driver fault: none, refuse, zero-bytes, silent");
   app.add_flag("--no-wlan-service", noWlanService, "do not serve the WLAN service");
+  app.add_option("--log-file", logPath,
+                 "where the logging service writes the messages it receives "
+                 "(default: RUNTIME_DIR/IB_Queue.log)");
+  app.add_flag("--log-stdout", logToStdout,
+               "the logging service also writes each message to standard output");
   CLI11_PARSE(app, argc, argv);
 
   std::string error;
@@ -96,9 +104,11 @@ int main(int argc, char** argv) {
   sim::ConnectionService connection(context);
   sim::AdapterDriver driver(context, connection);
   sim::DriverService device(context, driver);
+  sim::LoggingService logging(
+      runtimeDir, {logPath.empty() ? runtimeDir + "/IB_Queue.log" : logPath, logToStdout});
 
   // Started in this order, stopped in reverse.
-  std::vector<sim::Service*> services = {&connection, &device};
+  std::vector<sim::Service*> services = {&logging, &connection, &device};
   (void)noWlanService;  // no WLAN service is served yet
   size_t started = 0;
   for (; started < services.size(); ++started) {
