@@ -11,6 +11,7 @@
 #include "platform/sqlite_registry.h"
 #include "sim/adapter_driver.h"
 #include "sim/connection_service.h"
+#include "sim/dhcp_service.h"
 #include "sim/driver_service.h"
 #include "sim/environment.h"
 #include "sim/logging_service.h"
@@ -108,7 +109,8 @@ int main(int argc, char** argv) {
       runtimeDir, {logPath.empty() ? runtimeDir + "/IB_Queue.log" : logPath, logToStdout});
 
   // Started in this order, stopped in reverse.
-  std::vector<sim::Service*> services = {&logging, &connection, &device};
+  sim::DhcpService dhcp(context);
+  std::vector<sim::Service*> services = {&logging, &connection, &dhcp, &device};
   (void)noWlanService;  // no WLAN service is served yet
   size_t started = 0;
   for (; started < services.size(); ++started) {

@@ -22,6 +22,16 @@ constexpr const char kStartLine[] = "----Start Ping----";
 constexpr const char kInvalidHandleLine[] = "----Invalid ICMP handle----.";
 constexpr const char kEndLine[] = "----End Ping----";
 
+// Forwards lines to whatever sink the engine has at the moment.
+class CurrentSink : public LineSink {
+ public:
+  explicit CurrentSink(DiagEngine& engine) : engine_(engine) {}
+  void DeliverLine(std::string_view line) override { engine_.Deliver(line); }
+
+ private:
+  DiagEngine& engine_;
+};
+
 // A cursor over text that reads like sscanf's "%u" and literal characters.
 class ScanCursor {
  public:
@@ -166,6 +176,11 @@ void DiagEngine::Deliver(std::string_view line) {
   // StopPing) without deadlocking.
   if (sink)
     sink->DeliverLine(line);
+}
+
+void DiagEngine::ReleaseRenew() {
+  CurrentSink sink(*this);
+  RunReleaseRenew(services_.releaseRenew, sink);
 }
 
 void DiagEngine::AppendHistory(const std::string& line) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "diag/line_sink.h"
+#include "diag/release_renew.h"
 #include "platform/clock.h"
 #include "platform/icmp_echo.h"
 #include "store/records.h"
@@ -56,6 +57,7 @@ struct DiagServices {
   std::function<store::GlobalConfig()> readGlobalConfig;
   platform::Clock* clock = nullptr;    // waits of the series; the system clock when null
   EventLogClient* eventLog = nullptr;  // start, stop and failure markers; none when null
+  ReleaseRenewServices releaseRenew;   // what ReleaseRenew works with
 };
 
 // The diagnostics engine: a continuous ping series on its own thread that narrates each result
@@ -90,6 +92,10 @@ class DiagEngine {
   bool IsPingRunning() const;
   // The lines of the running series, oldest first; empty when no series runs.
   std::vector<std::string> GetPingHistory() const;
+
+  // The DHCP release and renew sequence, narrated to the current sink. Runs on the caller's
+  // thread.
+  void ReleaseRenew();
 
   // Sends a line to the current sink (if any), synchronously.
   void Deliver(std::string_view line);
