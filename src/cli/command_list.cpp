@@ -1,5 +1,6 @@
 #include "cli/command_list.h"
 
+#include "cli/log_level_command.h"
 #include "cli/reg_add_command.h"
 #include "cli/reg_delete_command.h"
 #include "cli/reg_export_command.h"
@@ -15,6 +16,8 @@ std::vector<std::unique_ptr<Command>> AllCommands() {
   commands.push_back(std::make_unique<RegDeleteCommand>());
   commands.push_back(std::make_unique<RegImportCommand>());
   commands.push_back(std::make_unique<RegExportCommand>());
+  commands.push_back(std::make_unique<LogLevelShowCommand>());
+  commands.push_back(std::make_unique<LogLevelSetCommand>());
   return commands;
 }
 
