@@ -175,8 +175,7 @@ bool AdapterDriver::Set(uint32_t code, const std::vector<uint8_t>& buffer) {
 }
 
 int32_t AdapterDriver::LiveRssi(const Network& network) {
-  double seconds =
-      std::chrono::duration<double>(context_.clock.Now().time_since_epoch()).count();
+  double seconds = std::chrono::duration<double>(context_.clock.Now().time_since_epoch()).count();
   double swing = kRssiSwingDb * std::sin(2.0 * M_PI * seconds / kRssiSwingPeriodSeconds);
   return network.rssi + static_cast<int32_t>(std::lround(swing));
 }
@@ -203,15 +202,14 @@ void AdapterDriver::FillStatus(uint8_t* payload) {
     status.eapType = association.eapType;
     status.channel = network.channel;
     status.rssi = LiveRssi(network);
-    status.bitRate = association.bitRate != 0 ? association.bitRate
-                                              : AutomaticRate(network, status.rssi);
-    status.txPower = association.txPower != 0 ? std::min(association.txPower, adapter.txPower)
-                                              : adapter.txPower;
+    status.bitRate =
+        association.bitRate != 0 ? association.bitRate : AutomaticRate(network, status.rssi);
+    status.txPower =
+        association.txPower != 0 ? std::min(association.txPower, adapter.txPower) : adapter.txPower;
     status.dtimPeriod = network.dtimPeriod;
     status.beaconPeriod = network.beaconPeriod;
-    double elapsedUs = std::chrono::duration<double, std::micro>(context_.clock.Now() -
-                                                                 association.since)
-                           .count();
+    double elapsedUs =
+        std::chrono::duration<double, std::micro>(context_.clock.Now() - association.since).count();
     double beacons = elapsedUs / (network.beaconPeriod * kMicrosecondsPerTimeUnit);
     // Under power save the adapter wakes only for the DTIM beacons.
     if (association.powerSave != 0)
@@ -230,8 +228,8 @@ bool AdapterDriver::FillBssidList(std::vector<uint8_t>& buffer, uint32_t* bytesR
   AdapterSnapshot snapshot = context_.state.Snapshot();
   size_t pos = kBssidListFirstEntry;
   uint32_t count = 0;
-  for (const Network& network : snapshot.radioOn ? context_.environment.networks
-                                                 : std::vector<Network>{}) {
+  for (const Network& network :
+       snapshot.radioOn ? context_.environment.networks : std::vector<Network>{}) {
     size_t ieLength = kBeaconFixedFields + network.ies.size();
     size_t length = (kBssidFixedSize + ieLength + 3) & ~size_t{3};
     if (buffer.size() - pos < length)
@@ -245,14 +243,15 @@ bool AdapterDriver::FillBssidList(std::vector<uint8_t>& buffer, uint32_t* bytesR
     }
     PutU32(entry + 48, network.privacy ? 1 : 0);
     PutU32(entry + 52, static_cast<uint32_t>(LiveRssi(network)));
-    PutU32(entry + 56, network.channel > 14 ? kNetworkTypeOfdm5
+    PutU32(entry + 56, network.channel > 14  ? kNetworkTypeOfdm5
                        : network.channel > 0 ? kNetworkTypeOfdm24
                                              : kNetworkTypeDs);
     PutU32(entry + 60, kConfigurationLength);
     PutU32(entry + 64, network.beaconPeriod);
     PutU32(entry + 72, ChannelFrequencyKhz(network.channel));
     PutU32(entry + 92, kInfrastructure);
-    const uint8_t rates[] = {0x82, 0x84, 0x8b, 0x96, 0x0c, 0x12, 0x18, 0x24, 0x30, 0x48, 0x60, 0x6c};
+    const uint8_t rates[] = {0x82, 0x84, 0x8b, 0x96, 0x0c, 0x12,
+                             0x18, 0x24, 0x30, 0x48, 0x60, 0x6c};
     std::memcpy(entry + 96, rates, sizeof(rates));
     PutU32(entry + 112, static_cast<uint32_t>(ieLength));
     uint8_t* ies = entry + kBssidFixedSize;

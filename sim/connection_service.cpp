@@ -106,7 +106,7 @@ std::optional<size_t> ChooseNetwork(const store::ProfileRecord& record,
 
 bool ConnectionService::Start(std::string* error) {
   settingsChanged_ = std::make_unique<platform::EventWaiter>(context_.runtimeDir,
-                                                            adapter::kSettingsChangedEventName);
+                                                             adapter::kSettingsChangedEventName);
   autoProfile_ =
       std::make_unique<platform::EventWaiter>(context_.runtimeDir, adapter::kAutoProfileEventName);
   if (!settingsChanged_->valid() || !autoProfile_->valid()) {
@@ -168,8 +168,7 @@ void ConnectionService::ApplyFromRegistry() {
   ApplyProfile(index, record);
 }
 
-void ConnectionService::ApplyProfile(store::ConfigIndex index,
-                                     const store::ProfileRecord& record) {
+void ConnectionService::ApplyProfile(store::ConfigIndex index, const store::ProfileRecord& record) {
   std::lock_guard lock(applying_);
   if (!context_.state.Snapshot().radioOn) {
     LogLine("configuration " + std::to_string(index) + " noted; the radio is off");
@@ -219,9 +218,9 @@ void ConnectionService::Associate(size_t network, const store::ProfileRecord& re
   Ipv4Address address = context_.lease.Acquire(joined);
   context_.state.SetAssociation(association);
   LogLine("associated with \"" + joined.ssid + "\" as \"" + association.configName +
-          "\", cardState " + std::to_string(cardState) + ", address " +
-          std::to_string(address[0]) + "." + std::to_string(address[1]) + "." +
-          std::to_string(address[2]) + "." + std::to_string(address[3]));
+          "\", cardState " + std::to_string(cardState) + ", address " + std::to_string(address[0]) +
+          "." + std::to_string(address[1]) + "." + std::to_string(address[2]) + "." +
+          std::to_string(address[3]));
 }
 
 void ConnectionService::Disassociate() {

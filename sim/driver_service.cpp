@@ -67,8 +67,8 @@ void DriverService::Serve() {
     if (fds[1].revents & POLLIN)
       ReadControl();
     if (fds[0].revents & POLLIN) {
-      platform::Fd connection(accept4(listener_.get(), nullptr, nullptr,
-                                      SOCK_NONBLOCK | SOCK_CLOEXEC));
+      platform::Fd connection(
+          accept4(listener_.get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
       if (connection.valid())
         ServeConnection(std::move(connection));
     }
@@ -105,8 +105,8 @@ void DriverService::ServeConnection(platform::Fd connection) {
         status = platform::kDeviceReplyDone;
       break;
   }
-  std::vector<uint8_t> reply =
-      platform::EncodeFrame(status, std::span(buffer.data(), std::min<size_t>(bytes, buffer.size())));
+  std::vector<uint8_t> reply = platform::EncodeFrame(
+      status, std::span(buffer.data(), std::min<size_t>(bytes, buffer.size())));
   platform::SendAll(connection.get(), reply.data(), reply.size(), deadline);
 }
 

@@ -18,8 +18,7 @@ namespace zpk::sim {
 
 class DriverService : public Service {
  public:
-  DriverService(SimContext& context, AdapterDriver& driver)
-      : context_(context), driver_(driver) {}
+  DriverService(SimContext& context, AdapterDriver& driver) : context_(context), driver_(driver) {}
   ~DriverService() override { Stop(); }
 
   bool Start(std::string* error) override;

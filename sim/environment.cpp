@@ -90,8 +90,8 @@ constexpr uint32_t kWepTypeAutoWep = 2;
 
 const std::map<std::string, uint32_t, std::less<>>& EapMethods() {
   static const std::map<std::string, uint32_t, std::less<>> methods = {
-      {"leap", 1},     {"eap-fast", 2}, {"peap-mschap", 3}, {"peap-gtc", 4},
-      {"eap-tls", 5},  {"eap-ttls", 6}, {"peap-tls", 7},
+      {"leap", 1},    {"eap-fast", 2}, {"peap-mschap", 3}, {"peap-gtc", 4},
+      {"eap-tls", 5}, {"eap-ttls", 6}, {"peap-tls", 7},
   };
   return methods;
 }
@@ -207,16 +207,15 @@ class Reader {
     return true;
   }
 
-  bool Int(const json& value, const std::string& where, int64_t low, int64_t high,
-           int64_t* out) {
+  bool Int(const json& value, const std::string& where, int64_t low, int64_t high, int64_t* out) {
     if (!value.is_number_integer())
       return Fail(where, "expected an integer");
     int64_t v = value.get<int64_t>();
     if (value.is_number_unsigned() && value.get<uint64_t>() > uint64_t{INT64_MAX})
       return Fail(where, "out of range");
     if (v < low || v > high)
-      return Fail(where, "expected a value from " + std::to_string(low) + " to " +
-                             std::to_string(high));
+      return Fail(where,
+                  "expected a value from " + std::to_string(low) + " to " + std::to_string(high));
     *out = v;
     return true;
   }
@@ -272,9 +271,9 @@ class Reader {
 
 bool ParseAdapter(Reader& r, const json& object, AdapterSpec* adapter) {
   const std::string at = "adapter";
-  if (!r.CheckKnown(object, at,
-                    {"mac", "radioType", "driverVersion", "ndis", "regDomain", "txPower",
-                     "thirdPartySsid"}))
+  if (!r.CheckKnown(
+          object, at,
+          {"mac", "radioType", "driverVersion", "ndis", "regDomain", "txPower", "thirdPartySsid"}))
     return false;
   int64_t n = 0;
   if (object.contains("mac") && !r.Mac(object["mac"], at + ".mac", &adapter->mac))
@@ -308,8 +307,8 @@ bool ParseAdapter(Reader& r, const json& object, AdapterSpec* adapter) {
       if (text.size() != 2 || !std::isalpha(static_cast<unsigned char>(text[0])) ||
           !std::isalpha(static_cast<unsigned char>(text[1])))
         return r.Fail(at + ".regDomain", "expected a code 0..63 or two letters");
-      adapter->regDomain = static_cast<uint16_t>(static_cast<uint8_t>(text[0]) |
-                                                 static_cast<uint8_t>(text[1]) << 8);
+      adapter->regDomain =
+          static_cast<uint16_t>(static_cast<uint8_t>(text[0]) | static_cast<uint8_t>(text[1]) << 8);
     } else {
       if (!r.Int(value, at + ".regDomain", 0, 63, &n))
         return false;
@@ -321,9 +320,8 @@ bool ParseAdapter(Reader& r, const json& object, AdapterSpec* adapter) {
       return false;
     adapter->txPower = static_cast<uint32_t>(n);
   }
-  if (object.contains("thirdPartySsid") &&
-      !r.Text(object["thirdPartySsid"], at + ".thirdPartySsid", kMaxSsidBytes,
-              &adapter->thirdPartySsid))
+  if (object.contains("thirdPartySsid") && !r.Text(object["thirdPartySsid"], at + ".thirdPartySsid",
+                                                   kMaxSsidBytes, &adapter->thirdPartySsid))
     return false;
   return true;
 }
@@ -395,9 +393,9 @@ bool ParseSubnet(Reader& r, const json& value, const std::string& at, Network* n
 bool ParseNetwork(Reader& r, const json& object, size_t index, Network* network) {
   std::string at = "networks[" + std::to_string(index) + "]";
   if (!r.CheckKnown(object, at,
-                    {"ssid", "bssid", "channel", "rssi", "security", "ies", "passphrase",
-                     "wepKeys", "wepKeyIndex", "eap", "users", "apName", "apIp", "beaconPeriod",
-                     "dtimPeriod", "subnet", "hidden"}))
+                    {"ssid", "bssid", "channel", "rssi", "security", "ies", "passphrase", "wepKeys",
+                     "wepKeyIndex", "eap", "users", "apName", "apIp", "beaconPeriod", "dtimPeriod",
+                     "subnet", "hidden"}))
     return false;
   for (const char* required : {"ssid", "bssid", "channel", "rssi"}) {
     if (!object.contains(required))

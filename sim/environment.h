@@ -34,9 +34,9 @@ struct Network {
   MacAddress bssid{};
   uint32_t channel = 0;
   int32_t rssi = 0;
-  std::string security;          // as named in the file ("ies" when given as elements)
-  std::vector<uint8_t> ies;      // the WPA / RSN elements the network announces
-  bool privacy = false;          // the capability's privacy bit
+  std::string security;           // as named in the file ("ies" when given as elements)
+  std::vector<uint8_t> ies;       // the WPA / RSN elements the network announces
+  bool privacy = false;           // the capability's privacy bit
   std::vector<uint32_t> offered;  // WEPType codes a profile may use to join
   std::string passphrase;
   std::array<std::vector<uint8_t>, 4> wepKeys;

@@ -66,8 +66,9 @@ std::optional<Ipv4Address> Lease::Address() const {
 }
 
 bool Lease::PublishLocked() {
-  return platform::PublishAdapterEntry(runtimeDir_, kSimInterfaceName,
-                                {description_, address_ ? DottedText(*address_) : std::string()});
+  return platform::PublishAdapterEntry(
+      runtimeDir_, kSimInterfaceName,
+      {description_, address_ ? DottedText(*address_) : std::string()});
 }
 
 }  // namespace zpk::sim

@@ -2,7 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "adapter/driver_channel.h"
 #include "cli/command.h"
+#include "platform/device_io.h"
+#include "platform/named_event.h"
 #include "platform/sqlite_registry.h"
 
 namespace zpk::cli {
@@ -17,6 +20,27 @@ platform::Registry* CliContext::registry() {
   return registry_.get();
 }
 
+struct CliContext::DriverPlatform {
+  platform::SocketDeviceIo devices;
+  platform::SocketNamedEvents events;
+  adapter::DecliningBridge bridge;
+};
+
+adapter::DriverCommands& CliContext::driver() {
+  if (!driver_) {
+    driverPlatform_ = std::make_shared<DriverPlatform>();
+    driver_ = std::make_unique<adapter::DriverChannel>(
+        driverPlatform_->devices, driverPlatform_->events, driverPlatform_->bridge);
+  }
+  return *driver_;
+}
+
+platform::NetworkAdapters& CliContext::network_adapters() {
+  if (!networkAdapters_)
+    networkAdapters_ = std::make_unique<platform::SystemNetworkAdapters>();
+  return *networkAdapters_;
+}
+
 void CliContext::Error(const std::string& message) {
   err_ << "Error: " << message << '\n';
 }
@@ -29,7 +53,8 @@ int CliContext::Fail(int resultCode, const std::string& message) {
 }
 
 void CliContext::PrintJson(const nlohmann::json& document) {
-  out_ << document.dump(2) << '\n';
+  // Texts from the registry or the driver are 8-bit and need not be UTF-8: replace, never throw.
+  out_ << document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
 }
 
 }  // namespace zpk::cli

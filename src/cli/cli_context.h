@@ -5,6 +5,8 @@
 #include <ostream>
 #include <string>
 
+#include "adapter/driver_commands.h"
+#include "platform/network_adapters.h"
 #include "platform/registry.h"
 
 namespace zpk::cli {
@@ -30,6 +32,13 @@ class CliContext {
     registry_ = std::move(registry);
   }
 
+  // The driver channel through the runtime directory's device, created on first call.
+  adapter::DriverCommands& driver();
+  // Uses the given channel instead (tests inject fakes).
+  void set_driver(std::unique_ptr<adapter::DriverCommands> driver) { driver_ = std::move(driver); }
+  // The machine's network adapters (with the simulated adapter's entry).
+  platform::NetworkAdapters& network_adapters();
+
   // Writes "Error: <message>" on err().
   void Error(const std::string& message);
   // Reports a refused or failed command: the message on err() and, with --json, a document
@@ -44,6 +53,10 @@ class CliContext {
   bool json_ = false;
   std::string registryPath_;
   std::unique_ptr<platform::Registry> registry_;
+  struct DriverPlatform;
+  std::shared_ptr<DriverPlatform> driverPlatform_;  // what the product's channel stands on
+  std::unique_ptr<adapter::DriverCommands> driver_;
+  std::unique_ptr<platform::NetworkAdapters> networkAdapters_;
 };
 
 }  // namespace zpk::cli

@@ -6,6 +6,7 @@
 #include "cli/reg_export_command.h"
 #include "cli/reg_import_command.h"
 #include "cli/reg_query_command.h"
+#include "cli/status_command.h"
 
 namespace zpk::cli {
 
@@ -16,6 +17,7 @@ std::vector<std::unique_ptr<Command>> AllCommands() {
   commands.push_back(std::make_unique<RegDeleteCommand>());
   commands.push_back(std::make_unique<RegImportCommand>());
   commands.push_back(std::make_unique<RegExportCommand>());
+  commands.push_back(std::make_unique<StatusCommand>());
   commands.push_back(std::make_unique<LogLevelShowCommand>());
   commands.push_back(std::make_unique<LogLevelSetCommand>());
   return commands;

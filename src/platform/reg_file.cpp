@@ -151,7 +151,9 @@ class Parser {
   bool Run() {
     while (index_ < lines_.size() && Trim(lines_[index_]).empty())
       ++index_;
-    if (index_ >= lines_.size() || Trim(lines_[index_]) != kHeader)
+    if (index_ >= lines_.size())
+      index_ = 0;  // a file of blank lines lacks its header on the first line
+    if (Trim(lines_[index_]) != kHeader)
       return Fail("not a registry-editor file: the first line must be \"" + Utf8FromUnits(kHeader) +
                   "\"");
     for (++index_; index_ < lines_.size(); ++index_) {
@@ -397,7 +399,9 @@ std::vector<uint8_t> FormatRegFile(const std::vector<RegFileKey>& keys) {
   text += kLineEnd;
   text += kLineEnd;
   for (const RegFileKey& key : keys) {
-    text += u"[" + UnitsFromUtf8(RootedFromKeyPath(key.path)) + u"]";
+    text += u'[';
+    text += UnitsFromUtf8(RootedFromKeyPath(key.path));
+    text += u']';
     text += kLineEnd;
     for (const RegValue& value : key.values)
       AppendValue(value, &text);

@@ -51,6 +51,9 @@ RegStatus ListKeyTree(Registry& registry, std::string_view key, std::vector<std:
 }
 
 RegStatus DeleteKeyTree(Registry& registry, std::string_view key) {
+  // Checked before the transaction: a failed step inside would doom an enclosing transaction.
+  if (!registry.KeyExists(key))
+    return RegStatus::kNotFound;
   RegistryTransaction transaction(registry);
   if (!transaction.began())
     return RegStatus::kFailed;

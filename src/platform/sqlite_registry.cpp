@@ -96,7 +96,12 @@ bool InitialiseSchema(sqlite3* db, std::string* error) {
     tables = sqlite3_column_int(stmt, 0);
   }
   sqlite3_finalize(stmt);
-  if (appId < 0 || tables < 0 || (appId != kApplicationId && tables != 0)) {
+  if (appId < 0 || tables < 0) {
+    // A read-only store in a directory we may not write cannot get its shared-memory file.
+    *error = std::string("cannot read the store: ") + sqlite3_errmsg(db);
+    return false;
+  }
+  if (appId != kApplicationId && tables != 0) {
     *error = "not a registry database";
     return false;
   }
@@ -196,11 +201,14 @@ RegStatus SqliteRegistry::InAutoTransaction(const std::function<RegStatus()>& wo
   if (BeginTransaction() != RegStatus::kOk)
     return RegStatus::kFailed;
   RegStatus status = work();
-  if (status != RegStatus::kOk) {
+  if (status == RegStatus::kFailed) {
     RollbackTransaction();
     return status;
   }
-  return CommitTransaction();
+  // kNotFound and kHasSubkeys come before any write: an enclosing transaction must not fail
+  // because of them (a rollback here would doom it).
+  RegStatus committed = CommitTransaction();
+  return committed == RegStatus::kOk ? status : committed;
 }
 
 bool SqliteRegistry::KeyExistsLocked(const std::string& folded) {

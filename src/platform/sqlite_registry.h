@@ -60,6 +60,8 @@ class SqliteRegistry : public Registry {
   bool KeyExistsLocked(const std::string& folded);
   // Runs a write statement, inside the open transaction if there is one.
   RegStatus Step(sqlite3_stmt* stmt);
+  // Runs `work` in a transaction of its own (nested in the caller's, if any). Work that returns
+  // kNotFound or kHasSubkeys must have written nothing; kFailed rolls back.
   RegStatus InAutoTransaction(const std::function<RegStatus()>& work);
 
   sqlite3* db_;

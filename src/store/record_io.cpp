@@ -1,6 +1,10 @@
 #include "store/record_io.h"
 
+#include <strings.h>
+
+#include <optional>
 #include <span>
+#include <vector>
 
 #include "store/record_fields.h"
 
@@ -10,25 +14,46 @@ using platform::RegStatus;
 
 namespace {
 
-bool KeyExists(RegistryAccess& access, ConfigIndex index) {
+// The values of a record's key, fetched with one query; nullopt when the key is missing.
+std::optional<std::vector<platform::RegValue>> KeyValues(RegistryAccess& access,
+                                                         ConfigIndex index) {
   std::optional<std::string> key = ConfigKeyPath(index);
-  return key && access.registry().KeyExists(*key);
+  std::vector<platform::RegValue> values;
+  if (!key || access.registry().EnumValues(*key, &values) != RegStatus::kOk)
+    return std::nullopt;
+  return values;
 }
 
-void ReadField(RegistryAccess& access, ConfigIndex index, const RecordField& field, void* record) {
+const platform::RegValue* FindValue(const std::vector<platform::RegValue>& values,
+                                    std::string_view name) {
+  for (const platform::RegValue& value : values) {
+    if (value.name.size() == name.size() &&
+        strncasecmp(value.name.data(), name.data(), name.size()) == 0) {
+      return &value;
+    }
+  }
+  return nullptr;
+}
+
+// Decodes the field's value, if stored, over the record; a value that does not decode leaves the
+// field alone, as the read primitives do.
+void ReadField(const std::vector<platform::RegValue>& values, const RecordField& field,
+               void* record) {
+  const platform::RegValue* stored = FindValue(values, field.name);
+  if (stored == nullptr)
+    return;
   switch (field.kind) {
     case FieldKind::kText:
-      access.ReadRecordText(index, field.name, TextField(record, field), field.width);
+      RegistryAccess::DecodeText(*stored, TextField(record, field), field.width);
       break;
     case FieldKind::kDword: {
       uint32_t value;
-      if (access.ReadRecordDword(index, field.name, &value) == 0)
+      if (RegistryAccess::DecodeDword(*stored, &value) == 0)
         SetNumber(record, field, value);
       break;
     }
     case FieldKind::kSecret:
-      access.ReadSecretValue(index, field.name, *FieldKeyFor(field.name),
-                             SecretField(record, field));
+      RegistryAccess::DecodeSecret(*stored, *FieldKeyFor(field.name), SecretField(record, field));
       break;
   }
 }
@@ -60,6 +85,9 @@ bool ClearValues(platform::Registry& registry, const std::string& key) {
   return true;
 }
 
+// Set by others (the installer, the driver's tools); the program reads it but never writes it.
+constexpr std::string_view kReadOnlyGlobalField = "polledIRQ";
+
 int Commit(platform::RegistryTransaction& transaction, bool allWritten) {
   if (!allWritten)
     return 1;  // the transaction's destructor rolls back
@@ -69,11 +97,13 @@ int Commit(platform::RegistryTransaction& transaction, bool allWritten) {
 }  // namespace
 
 int ReadProfileValues(RegistryAccess& access, ConfigIndex index, ProfileRecord* record) {
-  if (!(IsProfileIndex(index) || index == kDefaultSettingsIndex) || !KeyExists(access, index)) {
+  if (!(IsProfileIndex(index) || index == kDefaultSettingsIndex))
     return 1;
-  }
+  auto values = KeyValues(access, index);
+  if (!values)
+    return 1;
   for (const RecordField& field : kProfileFields)
-    ReadField(access, index, field, record);
+    ReadField(*values, field, record);
   return 0;
 }
 
@@ -97,13 +127,13 @@ int WriteProfileValues(RegistryAccess& access, ConfigIndex index, const ProfileR
 }
 
 int ReadGlobalValues(RegistryAccess& access, GlobalConfig* record) {
-  if (!KeyExists(access, kGlobalIndex))
+  auto values = KeyValues(access, kGlobalIndex);
+  if (!values)
     return 1;
-  for (const GlobalNumericField& entry : kGlobalNumericFields) {
-    ReadField(access, kGlobalIndex, entry.field, record);
-  }
-  ReadField(access, kGlobalIndex, kCertPathField, record);
-  ReadField(access, kGlobalIndex, kAdminPwdField, record);
+  for (const GlobalNumericField& entry : kGlobalNumericFields)
+    ReadField(*values, entry.field, record);
+  ReadField(*values, kCertPathField, record);
+  ReadField(*values, kAdminPwdField, record);
   return 0;
 }
 
@@ -113,7 +143,8 @@ int WriteGlobalValues(RegistryAccess& access, const GlobalConfig& record) {
     return 1;
   bool allWritten = true;
   for (const GlobalNumericField& entry : kGlobalNumericFields) {
-    allWritten &= WriteField(access, kGlobalIndex, entry.field, &record) == 0;
+    if (entry.field.name != kReadOnlyGlobalField)
+      allWritten &= WriteField(access, kGlobalIndex, entry.field, &record) == 0;
   }
   allWritten &= WriteField(access, kGlobalIndex, kCertPathField, &record) == 0;
   allWritten &= WriteField(access, kGlobalIndex, kAdminPwdField, &record) == 0;
@@ -121,11 +152,11 @@ int WriteGlobalValues(RegistryAccess& access, const GlobalConfig& record) {
 }
 
 int ReadThirdPartyValues(RegistryAccess& access, ThirdPartyConfig* record) {
-  if (!KeyExists(access, kThirdPartyIndex))
+  auto values = KeyValues(access, kThirdPartyIndex);
+  if (!values)
     return 1;
-  for (const RecordField& field : kThirdPartyFields) {
-    ReadField(access, kThirdPartyIndex, field, record);
-  }
+  for (const RecordField& field : kThirdPartyFields)
+    ReadField(*values, field, record);
   return 0;
 }
 

@@ -19,8 +19,8 @@ int WriteProfileValues(RegistryAccess& access, ConfigIndex index, const ProfileR
 // Reads every stored GlobalConfig value over `record` (numbers cut to their field's width).
 // Returns 0 when the key exists, 1 otherwise.
 int ReadGlobalValues(RegistryAccess& access, GlobalConfig* record);
-// Creates the key if missing and writes every field (numbers, certPath, adminPWD); other values
-// of the key are left alone. Returns 1 (storing nothing) when any write fails.
+// Creates the key if missing and writes every field but polledIRQ (numbers, certPath, adminPWD);
+// other values of the key are left alone. Returns 1 (storing nothing) when any write fails.
 int WriteGlobalValues(RegistryAccess& access, const GlobalConfig& record);
 
 // As above for the third-party record.

@@ -41,16 +41,45 @@ std::optional<uint32_t> FieldKeyFor(std::string_view secretName) {
   return std::nullopt;
 }
 
-int RegistryAccess::ReadDwordValue(std::string_view key, std::string_view name, uint32_t* value) {
-  RegValue stored;
-  if (registry_.QueryValue(key, name, &stored) != RegStatus::kOk || stored.data.size() > 4) {
+int RegistryAccess::DecodeDword(const RegValue& stored, uint32_t* value) {
+  if (stored.data.size() > 4)
     return 1;
-  }
   uint32_t result = 0;
   for (size_t i = stored.data.size(); i-- > 0;)
     result = (result << 8) | stored.data[i];
   *value = result;
   return 0;
+}
+
+int RegistryAccess::DecodeText(const RegValue& stored, char* dest, size_t width) {
+  if (width == 0 || stored.data.size() > kMaxTextValueBytes)
+    return 1;
+  size_t length = 0;
+  for (size_t i = 0; i + 1 < stored.data.size() && length + 1 < width; i += 2) {
+    uint16_t unit = static_cast<uint16_t>(stored.data[i] | (stored.data[i + 1] << 8));
+    if (unit == 0)
+      break;
+    dest[length++] = static_cast<char>(unit & 0xFF);
+  }
+  dest[length] = '\0';
+  return 0;
+}
+
+int RegistryAccess::DecodeSecret(const RegValue& stored, uint32_t fieldKey, uint8_t* dest) {
+  if (stored.data.size() != kSecretBlockSize)
+    return 1;
+  std::array<uint8_t, kSecretBlockSize> clear;
+  std::memcpy(clear.data(), stored.data.data(), kSecretBlockSize);
+  SecretScrambler::Unscramble(clear, fieldKey);
+  std::memcpy(dest, clear.data(), kSecretBlockSize);
+  return 0;
+}
+
+int RegistryAccess::ReadDwordValue(std::string_view key, std::string_view name, uint32_t* value) {
+  RegValue stored;
+  if (registry_.QueryValue(key, name, &stored) != RegStatus::kOk)
+    return 1;
+  return DecodeDword(stored, value);
 }
 
 int RegistryAccess::WriteDwordValue(std::string_view key, std::string_view name, uint32_t value) {
@@ -62,19 +91,9 @@ int RegistryAccess::WriteDwordValue(std::string_view key, std::string_view name,
 int RegistryAccess::ReadTextValue(std::string_view key, std::string_view name, char* dest,
                                   size_t width) {
   RegValue stored;
-  if (width == 0 || registry_.QueryValue(key, name, &stored) != RegStatus::kOk ||
-      stored.data.size() > kMaxTextValueBytes) {
+  if (registry_.QueryValue(key, name, &stored) != RegStatus::kOk)
     return 1;
-  }
-  size_t length = 0;
-  for (size_t i = 0; i + 1 < stored.data.size() && length + 1 < width; i += 2) {
-    uint16_t unit = static_cast<uint16_t>(stored.data[i] | (stored.data[i + 1] << 8));
-    if (unit == 0)
-      break;
-    dest[length++] = static_cast<char>(unit & 0xFF);
-  }
-  dest[length] = '\0';
-  return 0;
+  return DecodeText(stored, dest, width);
 }
 
 int RegistryAccess::WriteTextValue(std::string_view key, std::string_view name, const char* text) {
@@ -101,14 +120,9 @@ int RegistryAccess::ReadSecretValue(ConfigIndex index, std::string_view name, ui
                                     uint8_t* dest) {
   std::optional<std::string> key = ConfigKeyPath(index);
   RegValue stored;
-  if (!key || registry_.QueryValue(*key, name, &stored) != RegStatus::kOk ||
-      stored.data.size() != kSecretBlockSize) {
+  if (!key || registry_.QueryValue(*key, name, &stored) != RegStatus::kOk)
     return 1;
-  }
-  SecretScrambler::Unscramble(
-      std::span<uint8_t, kSecretBlockSize>(stored.data.data(), kSecretBlockSize), fieldKey);
-  std::memcpy(dest, stored.data.data(), kSecretBlockSize);
-  return 0;
+  return DecodeSecret(stored, fieldKey, dest);
 }
 
 int RegistryAccess::WriteSecretValue(ConfigIndex index, std::string_view name,

@@ -70,6 +70,12 @@ class RegistryAccess {
   int ReadRecordText(ConfigIndex index, std::string_view name, char* dest, size_t width);
   int WriteRecordText(ConfigIndex index, std::string_view name, const char* text, size_t maxLength);
 
+  // The decoding half of the read primitives, for callers that fetched the key's values at once.
+  // Same results and limits as the primitives.
+  static int DecodeDword(const platform::RegValue& stored, uint32_t* value);
+  static int DecodeText(const platform::RegValue& stored, char* dest, size_t width);
+  static int DecodeSecret(const platform::RegValue& stored, uint32_t fieldKey, uint8_t* dest);
+
   // Creates the key (and missing parents) if needed.
   int CreateConfigKey(std::string_view key);
   // Deletes one key that has no subkeys.

@@ -133,8 +133,10 @@ TEST_F(AdapterStatusTest, IpLookupByTheSupplicantsAdapterPrefix) {
   const std::array<uint8_t, 4> driverIp{192, 168, 1, 7};
   const Case cases[] = {
       // Default prefix "Pelvar", compared without case; the first match wins.
-      {nullptr, {{"eth0", "10.1.1.1"}, {"PELVAR wireless", "10.0.0.300"}, {"Pelvar 2", "9.9.9.9"}},
-       true, {10, 0, 0, 44}},
+      {nullptr,
+       {{"eth0", "10.1.1.1"}, {"PELVAR wireless", "10.0.0.300"}, {"Pelvar 2", "9.9.9.9"}},
+       true,
+       {10, 0, 0, 44}},
       // A one-character Driver value falls back to "Pelvar".
       {"M", {{"MRW card", "10.2.2.2"}, {"pelvar x", "10.3.3.3"}}, true, {10, 3, 3, 3}},
       {"MRW", {{"MRW card", "10.2.2.2"}}, true, {10, 2, 2, 2}},
@@ -176,9 +178,9 @@ TEST(ParseIpv4OctetsTest, KeepsLowBitsAndTreatsEmptyPartsAsZero) {
     const char* text;
     std::array<uint8_t, 4> octets;
   };
-  for (Case c : {Case{"10.0.0.300", {10, 0, 0, 44}}, Case{"1.2.3.4", {1, 2, 3, 4}},
-                 Case{"", {0, 0, 0, 0}}, Case{"1.2.3.4.5", {1, 2, 3, 4}},
-                 Case{"99999999999.1", {0xFF, 1, 0, 0}}}) {
+  for (Case c :
+       {Case{"10.0.0.300", {10, 0, 0, 44}}, Case{"1.2.3.4", {1, 2, 3, 4}}, Case{"", {0, 0, 0, 0}},
+        Case{"1.2.3.4.5", {1, 2, 3, 4}}, Case{"99999999999.1", {0xFF, 1, 0, 0}}}) {
     EXPECT_EQ(ParseIpv4Octets(c.text), c.octets) << c.text;
   }
 }
@@ -213,7 +215,7 @@ TEST_F(AdapterStatusTest, RegulatoryDomainCodesLettersAndGarbage) {
     int32_t expected;
   };
   const Case cases[] = {
-      {{0, 0}, 0},          {{10, 0}, 10},        {{63, 0}, 63},   {{64, 0}, 64},
+      {{0, 0}, 0},          {{10, 0}, 10},        {{63, 0}, 63},    {{64, 0}, 64},
       {{'U', 'S'}, 0x5355}, {{'A', 0x01}, 64},    {{'1', 'A'}, 64}, {{0xFF, 0xFF}, 64},
       {{'g', 'b'}, 0x6267}, {{}, kRegDomainNone},
   };

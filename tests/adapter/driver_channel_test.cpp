@@ -40,8 +40,7 @@ TEST_F(DriverChannelTest, NdisVersionSetsTheServiceLevel) {
                  Case{6, 21, 2}, Case{5, 20, 1}, Case{10, 0, 1}}) {
     device_.respond = NdisDriver(c.major, c.minor);
     DriverChannel channel = MakeChannel();
-    EXPECT_EQ(channel.GetServiceLevel(), c.level)
-        << int{c.major} << "." << int{c.minor};
+    EXPECT_EQ(channel.GetServiceLevel(), c.level) << int{c.major} << "." << int{c.minor};
   }
 }
 

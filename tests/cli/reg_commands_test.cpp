@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "cli/cli_runner.h"
@@ -103,6 +105,83 @@ TEST_F(RegCommandsTest, StoreThatIsNotADatabaseIsRefused) {
   CliRun run = Run({"reg", "query", "HKLM\\SYSTEM"});
   EXPECT_EQ(run.status, kExitFailed);
   EXPECT_NE(run.err.find("Error: "), std::string::npos);
+}
+
+std::vector<uint8_t> ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const std::filesystem::path& path, std::u16string_view text) {
+  std::ofstream out(path, std::ios::binary);
+  out.put(static_cast<char>(0xFF)).put(static_cast<char>(0xFE));
+  for (char16_t unit : text)
+    out.put(static_cast<char>(unit & 0xFF)).put(static_cast<char>(unit >> 8));
+}
+
+// A file as the registry editor writes it: imported and exported again, it comes back byte for
+// byte, and so does a second store filled from the export.
+constexpr std::u16string_view kConfigFile =
+    u"Windows Registry Editor Version 5.00\r\n\r\n"
+    u"[HKEY_LOCAL_MACHINE\\SYSTEM\\CurrentControlSet\\Services\\MRW_CF]\r\n\r\n"
+    u"[HKEY_LOCAL_MACHINE\\SYSTEM\\CurrentControlSet\\Services\\MRW_CF\\MRWCF1]\r\n\r\n"
+    u"[HKEY_LOCAL_MACHINE\\SYSTEM\\CurrentControlSet\\Services\\MRW_CF\\MRWCF1\\Parms]\r\n"
+    u"\"InstallDir\"=\"C:\\\\Program Files\\\\Kestu\\\\ZPK\"\r\n"
+    u"\"InstallKey\"=dword:00000001\r\n\r\n"
+    u"[HKEY_LOCAL_MACHINE\\SYSTEM\\CurrentControlSet\\Services\\MRW_CF\\MRWCF1\\Parms\\Configs]"
+    u"\r\n\"ActiveConfig\"=dword:00000001\r\n\r\n"
+    u"[HKEY_LOCAL_MACHINE\\SYSTEM\\CurrentControlSet\\Services\\MRW_CF\\MRWCF1\\Parms\\Configs"
+    u"\\Config01]\r\n"
+    u"\"ConfigName\"=\"Caf\xFFE9\"\r\n"
+    u"\"Save1\"=hex:00,01,02,03,04,05,06,07,08,09,0a,0b,0c,0d,0e,0f,10,11,12,13,14,15,\\\r\n"
+    u"  16,17\r\n\r\n";
+
+TEST_F(RegCommandsTest, ImportThenExportReproducesTheFile) {
+  std::filesystem::create_directories(dir_);
+  WriteFile(dir_ / "in.reg", kConfigFile);
+  const std::string key = "HKLM\\SYSTEM\\CurrentControlSet\\Services\\MRW_CF";
+  ASSERT_EQ(Run({"reg", "import", (dir_ / "in.reg").string()}).status, kExitOk);
+  ASSERT_EQ(Run({"reg", "export", key, (dir_ / "out.reg").string()}).status, kExitOk);
+  EXPECT_EQ(ReadFile(dir_ / "out.reg"), ReadFile(dir_ / "in.reg"));
+
+  registry_ = (dir_ / "second.db").string();
+  ASSERT_EQ(Run({"reg", "import", (dir_ / "out.reg").string()}).status, kExitOk);
+  ASSERT_EQ(Run({"reg", "export", key, (dir_ / "again.reg").string()}).status, kExitOk);
+  EXPECT_EQ(ReadFile(dir_ / "again.reg"), ReadFile(dir_ / "out.reg"));
+}
+
+TEST_F(RegCommandsTest, MalformedFileIsRefusedWholeAndNamesTheLine) {
+  std::filesystem::create_directories(dir_);
+  ASSERT_EQ(Run({"reg", "add", "HKLM\\SYSTEM\\Keep", "V", "--type", "dword", "--data", "7"}).status,
+            kExitOk);
+  std::ofstream(dir_ / "bad.reg") << "Windows Registry Editor Version 5.00\n"
+                                  << "[-HKLM\\SYSTEM\\Keep]\n"
+                                  << "[HKLM\\SYSTEM\\New]\n"
+                                  << "\"ok\"=dword:00000001\n"
+                                  << "\"bad\"=\"tab\\t\"\n";
+  CliRun run = Run({"reg", "import", (dir_ / "bad.reg").string()});
+  EXPECT_EQ(run.status, kExitFailed);
+  EXPECT_NE(run.err.find("line 5"), std::string::npos) << run.err;
+  EXPECT_EQ(Run({"reg", "query", "HKLM\\SYSTEM\\Keep", "V"}).status, kExitOk);
+  EXPECT_EQ(Run({"reg", "query", "HKLM\\SYSTEM\\New"}).status, kExitFailed);
+
+  EXPECT_EQ(Run({"reg", "import", (dir_ / "missing.reg").string()}).status, kExitFailed);
+  EXPECT_EQ(Run({"reg", "export", "HKLM\\SYSTEM\\Nothing", (dir_ / "x.reg").string()}).status,
+            kExitFailed);
+  EXPECT_EQ(Run({"reg", "export", "HKLM\\SYSTEM", (dir_ / "no" / "dir.reg").string()}).status,
+            kExitFailed);
+}
+
+TEST_F(RegCommandsTest, ReadOnlyStoreRefusesChanges) {
+  if (::geteuid() == 0)
+    GTEST_SKIP() << "root ignores file permissions";
+  ASSERT_EQ(Run({"reg", "add", "HKLM\\SYSTEM\\Keep"}).status, kExitOk);
+  std::filesystem::permissions(registry_, std::filesystem::perms::owner_read);
+  CliRun add = Run({"reg", "add", "HKLM\\SYSTEM\\Keep", "V", "--data", "x"});
+  EXPECT_EQ(add.status, kExitFailed);
+  EXPECT_NE(add.err.find("Error: "), std::string::npos);
+  EXPECT_EQ(Run({"reg", "query", "HKLM\\SYSTEM\\Keep"}).status, kExitOk);
+  EXPECT_EQ(Run({"reg", "delete", "HKLM\\SYSTEM\\Keep"}).status, kExitFailed);
 }
 
 }  // namespace

@@ -128,6 +128,17 @@ TEST_P(RegistryTest, InnerRollbackDoomsTheOuterTransaction) {
   EXPECT_EQ(registry_->QueryValue("K", "v", &value), RegStatus::kNotFound);
 }
 
+TEST_P(RegistryTest, RefusedDeletionDoesNotFailTheTransaction) {
+  ASSERT_EQ(registry_->CreateKey("A\\B"), RegStatus::kOk);
+  RegistryTransaction transaction(*registry_);
+  ASSERT_TRUE(transaction.began());
+  EXPECT_EQ(registry_->DeleteKey("Missing"), RegStatus::kNotFound);
+  EXPECT_EQ(registry_->DeleteKey("A"), RegStatus::kHasSubkeys);
+  ASSERT_EQ(registry_->CreateKey("C"), RegStatus::kOk);
+  EXPECT_EQ(transaction.Commit(), RegStatus::kOk);
+  EXPECT_TRUE(registry_->KeyExists("C"));
+}
+
 TEST_P(RegistryTest, CommittedTransactionKeepsEverything) {
   RegistryTransaction transaction(*registry_);
   ASSERT_EQ(registry_->CreateKey("K"), RegStatus::kOk);

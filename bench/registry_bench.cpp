@@ -1,0 +1,219 @@
+// The registry primitives beside the same work done with bare prepared SQLite statements on the
+// same database file. Run from a release build.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/sqlite_registry.h"
+#include "store/record_fields.h"
+#include "store/record_io.h"
+#include "store/secret_scrambler.h"
+
+namespace zpk {
+namespace {
+
+using store::ProfileRecord;
+
+constexpr store::ConfigIndex kProfile = 1;
+constexpr std::string_view kDwordName = "ActiveConfig";
+
+// One store shared by every benchmark, with a profile and a DWORD in place.
+struct Fixture {
+  Fixture() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "zpk-bench-XXXXXX").string();
+    dir = mkdtemp(pattern.data());
+    path = (dir / "registry.db").string();
+    std::string error;
+    registry = platform::SqliteRegistry::Open(path, &error);
+    if (!registry) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+      std::abort();
+    }
+    access = std::make_unique<store::RegistryAccess>(*registry);
+    ProfileRecord record{};
+    std::strcpy(record.ConfigName, "Office");
+    std::strcpy(record.SSID, "Office-5G");
+    std::strcpy(record.ClientName, "laptop");
+    record.TxPower = 50;
+    record.WEPType = 6;
+    std::memcpy(record.Save1, "\x05\0\0\0alice", 9);
+    if (store::WriteProfileValues(*access, kProfile, record) != 0 ||
+        access->WriteDwordValue(store::kConfigsKey, kDwordName, 1) != 0) {
+      std::abort();
+    }
+    sqlite3_open_v2(path.c_str(), &bare, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    sqlite3_busy_timeout(bare, 10000);
+    sqlite3_exec(bare, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+  }
+  ~Fixture() {
+    sqlite3_close(bare);
+    access.reset();
+    registry.reset();
+    std::filesystem::remove_all(dir);
+  }
+
+  std::filesystem::path dir;
+  std::string path;
+  std::unique_ptr<platform::SqliteRegistry> registry;
+  std::unique_ptr<store::RegistryAccess> access;
+  sqlite3* bare = nullptr;
+};
+
+Fixture& Shared() {
+  static Fixture fixture;
+  return fixture;
+}
+
+sqlite3_stmt* Prepare(const char* sql) {
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v3(Shared().bare, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) !=
+      SQLITE_OK) {
+    std::abort();
+  }
+  return stmt;
+}
+
+void BindText(sqlite3_stmt* stmt, int index, const std::string& text) {
+  sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+// What the bare reader does per value: look the row up by folded key path and name.
+bool BareQuery(sqlite3_stmt* stmt, std::string_view key, std::string_view name,
+               std::vector<uint8_t>* data) {
+  BindText(stmt, 1, platform::FoldName(key));
+  BindText(stmt, 2, platform::FoldName(name));
+  bool found = sqlite3_step(stmt) == SQLITE_ROW;
+  if (found) {
+    const auto* bytes = static_cast<const uint8_t*>(sqlite3_column_blob(stmt, 0));
+    data->assign(bytes, bytes + sqlite3_column_bytes(stmt, 0));
+  }
+  sqlite3_reset(stmt);
+  return found;
+}
+
+constexpr const char* kBareSelect = "SELECT data FROM reg_values WHERE path=?1 AND fold=?2";
+
+void ReadDwordValue(benchmark::State& state) {
+  store::RegistryAccess& access = *Shared().access;
+  uint32_t value = 0;
+  for (auto _ : state) {
+    if (access.ReadDwordValue(store::kConfigsKey, kDwordName, &value) != 0)
+      state.SkipWithError("read failed");
+    benchmark::DoNotOptimize(value);
+  }
+}
+
+void BareReadDword(benchmark::State& state) {
+  sqlite3_stmt* stmt = Prepare(kBareSelect);
+  std::vector<uint8_t> data;
+  for (auto _ : state) {
+    if (!BareQuery(stmt, store::kConfigsKey, kDwordName, &data) || data.size() != 4)
+      state.SkipWithError("read failed");
+    uint32_t value;
+    std::memcpy(&value, data.data(), 4);
+    benchmark::DoNotOptimize(value);
+  }
+  sqlite3_finalize(stmt);
+}
+
+void WriteDwordValue(benchmark::State& state) {
+  store::RegistryAccess& access = *Shared().access;
+  uint32_t value = 0;
+  for (auto _ : state) {
+    if (access.WriteDwordValue(store::kConfigsKey, "BenchValue", ++value) != 0)
+      state.SkipWithError("write failed");
+  }
+}
+
+void BareWriteDword(benchmark::State& state) {
+  sqlite3_stmt* stmt = Prepare(
+      "INSERT INTO reg_values(path, fold, name, type, data) VALUES(?1, ?2, ?3, 4, ?4)"
+      " ON CONFLICT(path, fold) DO UPDATE SET type=excluded.type, data=excluded.data");
+  uint32_t value = 0;
+  for (auto _ : state) {
+    ++value;
+    BindText(stmt, 1, platform::FoldName(store::kConfigsKey));
+    BindText(stmt, 2, platform::FoldName("BenchValue"));
+    BindText(stmt, 3, "BenchValue");
+    sqlite3_bind_blob(stmt, 4, &value, 4, SQLITE_TRANSIENT);
+    if (sqlite3_step(stmt) != SQLITE_DONE)
+      state.SkipWithError("write failed");
+    sqlite3_reset(stmt);
+  }
+  sqlite3_finalize(stmt);
+}
+
+void ReadProfile(benchmark::State& state) {
+  store::RegistryAccess& access = *Shared().access;
+  ProfileRecord record{};
+  for (auto _ : state) {
+    if (store::ReadProfileValues(access, kProfile, &record) != 0)
+      state.SkipWithError("read failed");
+    benchmark::DoNotOptimize(record);
+  }
+}
+
+// The same reads as ReadProfile: the key's existence, then each of the 14 values by name, with
+// the four secret blocks unscrambled.
+void BareReadProfile(benchmark::State& state) {
+  sqlite3_stmt* exists = Prepare("SELECT 1 FROM reg_keys WHERE path=?1");
+  sqlite3_stmt* select = Prepare(kBareSelect);
+  const std::string key = *store::ConfigKeyPath(kProfile);
+  ProfileRecord record{};
+  std::vector<uint8_t> data;
+  for (auto _ : state) {
+    BindText(exists, 1, platform::FoldName(key));
+    if (sqlite3_step(exists) != SQLITE_ROW)
+      state.SkipWithError("no profile");
+    sqlite3_reset(exists);
+    for (const store::RecordField& field : store::kProfileFields) {
+      if (!BareQuery(select, key, field.name, &data))
+        continue;
+      switch (field.kind) {
+        case store::FieldKind::kText: {
+          char* dest = store::TextField(&record, field);
+          size_t length = 0;
+          for (size_t i = 0; i + 1 < data.size() && length + 1 < field.width; i += 2)
+            dest[length++] = static_cast<char>(data[i]);
+          dest[length] = '\0';
+          break;
+        }
+        case store::FieldKind::kDword: {
+          uint32_t value = 0;
+          std::memcpy(&value, data.data(), std::min<size_t>(data.size(), 4));
+          store::SetNumber(&record, field, value);
+          break;
+        }
+        case store::FieldKind::kSecret: {
+          uint8_t* dest = store::SecretField(&record, field);
+          std::memcpy(dest, data.data(), store::kSecretBlockSize);
+          store::SecretScrambler::Unscramble(
+              store::SecretScrambler::Block(dest, store::kSecretBlockSize),
+              *store::FieldKeyFor(field.name));
+          break;
+        }
+      }
+    }
+    benchmark::DoNotOptimize(record);
+  }
+  sqlite3_finalize(exists);
+  sqlite3_finalize(select);
+}
+
+BENCHMARK(ReadDwordValue);
+BENCHMARK(BareReadDword);
+BENCHMARK(WriteDwordValue);
+BENCHMARK(BareWriteDword);
+BENCHMARK(ReadProfile);
+BENCHMARK(BareReadProfile);
+
+}  // namespace
+}  // namespace zpk
+
+BENCHMARK_MAIN();

@@ -1,0 +1,171 @@
+#include "cli/status_command.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+#include "adapter/adapter_status.h"
+#include "adapter/status_lines.h"
+#include "cli/cli_context.h"
+#include "platform/clock.h"
+#include "store/registry_access.h"
+#include "store/value_codes.h"
+
+namespace zpk::cli {
+
+namespace {
+
+constexpr std::string_view kSsidValue = "SSID";
+constexpr std::string_view kRadioStateValue = "RadioState";
+constexpr int kFirstBridgeLevel = 2;
+constexpr const char* kClearScreen = "\x1b[H\x1b[2J";
+constexpr const char* kNothing = "--";
+
+std::string MacText(const uint8_t* mac) {
+  char text[18];
+  std::snprintf(text, sizeof(text), "%02x:%02x:%02x:%02x:%02x:%02x", mac[0], mac[1], mac[2], mac[3],
+                mac[4], mac[5]);
+  return text;
+}
+
+std::string IpText(const uint8_t* ip) {
+  return std::to_string(ip[0]) + "." + std::to_string(ip[1]) + "." + std::to_string(ip[2]) + "." +
+         std::to_string(ip[3]);
+}
+
+std::string Text(const char* field, size_t width) {
+  return std::string(field, strnlen(field, width));
+}
+
+// One refresh: a fresh status and what the status lines need besides it.
+struct Snapshot {
+  adapter::StatusRecord record{};
+  adapter::StatusLines lines;
+  std::string ssid;
+  int serviceLevel = 1;
+};
+
+// The radio as the live global settings see it: from the driver at service level 2 or more,
+// else (or when the driver does not answer) the stored RadioState, on when missing.
+bool RadioEnabled(adapter::AdapterStatus& status, store::RegistryAccess& access, int serviceLevel) {
+  uint32_t state = 1;
+  if (serviceLevel >= kFirstBridgeLevel && status.GetRadioState(&state) == adapter::kRadioStateRead)
+    return state != 0;
+  state = 1;
+  access.ReadRecordDword(store::kGlobalIndex, kRadioStateValue, &state);
+  return state != 0;
+}
+
+bool ActiveProfileHasSsid(store::RegistryAccess& access) {
+  uint32_t active = 0;
+  if (access.ReadDwordValue(store::kConfigsKey, store::kActiveConfigValue, &active) != 0)
+    return false;
+  auto index = static_cast<store::ConfigIndex>(active);
+  char ssid[store::kNameWidth] = {};
+  return store::IsProfileIndex(index) &&
+         access.ReadRecordText(index, kSsidValue, ssid, sizeof(ssid)) == 0 && ssid[0] != '\0';
+}
+
+Snapshot TakeSnapshot(CliContext& context, platform::Registry& registry) {
+  store::RegistryAccess access(registry);
+  adapter::AdapterStatus status(context.driver(), access, context.network_adapters());
+  Snapshot snapshot;
+  status.GetAdapterStatus(&snapshot.record);
+  snapshot.serviceLevel = context.driver().GetServiceLevel();
+  uint8_t ssid[adapter::kCurrentSsidSize] = {};
+  uint32_t cardState = snapshot.record.cardState;
+  if (cardState == adapter::kCardAssociated || cardState == adapter::kCardAuthenticated)
+    status.GetCurrentSsid(ssid);
+  snapshot.ssid.assign(reinterpret_cast<const char*>(ssid + 1), ssid[0]);
+  adapter::StatusInputs inputs;
+  inputs.profileHasSsid = ActiveProfileHasSsid(access);
+  inputs.currentSsid = snapshot.ssid;
+  inputs.radioEnabled = RadioEnabled(status, access, snapshot.serviceLevel);
+  snapshot.lines = adapter::BuildStatusLines(snapshot.record, inputs);
+  return snapshot;
+}
+
+void PrintText(CliContext& context, const Snapshot& s) {
+  const adapter::StatusRecord& r = s.record;
+  bool live = s.lines.associated;
+  auto shown = [&](const std::string& text) { return live ? text : std::string(kNothing); };
+  std::ostream& out = context.out();
+  out << s.lines.status << '\n'
+      << s.lines.ip << '\n'
+      << s.lines.signal << '\n'
+      << "Channel: " << shown(std::to_string(uint32_t{r.channel})) << '\n'
+      << "Bit rate: " << shown(store::BitRateLabel(r.bitRate)) << '\n'
+      << "Transmit power: " << shown(std::to_string(uint32_t{r.txPower}) + " mW") << '\n'
+      << "AP name: " << shown(Text(r.apName, sizeof(r.apName))) << '\n'
+      << "AP MAC: " << shown(MacText(r.apMac)) << '\n'
+      << "Driver version: " << adapter::DriverVersionText(r.driverVersion) << '\n'
+      << "Service level: " << s.serviceLevel << '\n';
+}
+
+nlohmann::json JsonOf(const Snapshot& s) {
+  const adapter::StatusRecord& r = s.record;
+  return {
+      {"status", s.lines.status},
+      {"ip", s.lines.ip},
+      {"signal", s.lines.signal},
+      {"serviceLevel", s.serviceLevel},
+      {"ssid", s.ssid},
+      {"cardState", uint32_t{r.cardState}},
+      {"configName", Text(r.configName, sizeof(r.configName))},
+      {"clientMac", MacText(r.clientMac)},
+      {"clientIp", IpText(r.clientIp)},
+      {"clientName", Text(r.clientName, sizeof(r.clientName))},
+      {"apMac", MacText(r.apMac)},
+      {"apIp", IpText(r.apIp)},
+      {"apName", Text(r.apName, sizeof(r.apName))},
+      {"eapType", uint32_t{r.eapType}},
+      {"channel", uint32_t{r.channel}},
+      {"rssi", int32_t{r.rssi}},
+      {"bitRate", uint32_t{r.bitRate}},
+      {"txPower", uint32_t{r.txPower}},
+      {"driverVersion", uint32_t{r.driverVersion}},
+      {"driverVersionText", adapter::DriverVersionText(r.driverVersion)},
+      {"radioType", uint32_t{r.radioType}},
+      {"dtimPeriod", uint32_t{r.dtimPeriod}},
+      {"beaconPeriod", uint32_t{r.beaconPeriod}},
+      {"beaconCount", uint32_t{r.beaconCount}},
+  };
+}
+
+}  // namespace
+
+void StatusCommand::Configure(CLI::App& app) {
+  watchOption_ = app.add_option("--watch", watchSeconds_,
+                                "Refresh every SECONDS (default 3) until interrupted")
+                     ->expected(0, 1)
+                     ->check(CLI::Range(1, 3600));
+  app.add_option("--refreshes", refreshes_, "Stop watching after N refreshes")
+      ->group("")  // for tests and scripts; not in the help
+      ->check(CLI::NonNegativeNumber);
+}
+
+int StatusCommand::Execute(CliContext& context) {
+  platform::Registry* registry = context.registry();
+  if (!registry)
+    return kExitFailed;
+  bool watch = watchOption_->count() > 0;
+  bool inPlace = watch && !context.json() && isatty(STDOUT_FILENO) == 1;
+  for (int refresh = 1;; ++refresh) {
+    Snapshot snapshot = TakeSnapshot(context, *registry);
+    if (inPlace)
+      context.out() << kClearScreen;
+    if (context.json())
+      context.PrintJson(JsonOf(snapshot));
+    else
+      PrintText(context, snapshot);
+    context.out().flush();
+    if (!watch || (refreshes_ > 0 && refresh >= refreshes_))
+      return kExitOk;
+    if (!inPlace && !context.json())
+      context.out() << '\n';
+    platform::SystemClock().SleepFor(std::chrono::seconds(watchSeconds_));
+  }
+}
+
+}  // namespace zpk::cli

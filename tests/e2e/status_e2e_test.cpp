@@ -1,0 +1,167 @@
+// End to end: mrwsimd and zpkctl as processes on a temporary registry and runtime directory.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "adapter/driver_channel.h"
+#include "e2e/process.h"
+#include "platform/device_io.h"
+#include "platform/named_event.h"
+#include "platform/paths.h"
+#include "platform/sqlite_registry.h"
+#include "platform/unix_socket.h"
+#include "store/record_io.h"
+
+namespace zpk::e2e {
+namespace {
+
+std::string Source(const std::string& path) {
+  return std::string(std::getenv("ZPK_SOURCE_DIR")) + "/" + path;
+}
+
+const std::string kMrwsimd = ZPK_MRWSIMD_PATH;
+const std::string kZpkctl = ZPK_ZPKCTL_PATH;
+
+template <typename Condition>
+bool Eventually(Condition condition, std::chrono::milliseconds limit) {
+  auto deadline = std::chrono::steady_clock::now() + limit;
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (condition())
+      return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return condition();
+}
+
+class StatusE2eTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/zpke2eXXXXXX";
+    dir_ = mkdtemp(pattern);
+    registry_ = dir_ + "/registry.db";
+    runtime_ = dir_ + "/run";
+    ASSERT_EQ(Zpkctl({"reg", "import", Source("sim/installer.reg")}).first, 0);
+  }
+  void TearDown() override {
+    sim_.reset();
+    std::filesystem::remove_all(dir_);
+  }
+
+  // Runs zpkctl to completion; its exit status and standard output.
+  std::pair<int, std::string> Zpkctl(std::vector<std::string> args) {
+    std::vector<std::string> argv = {kZpkctl, "--registry", registry_, "--runtime-dir", runtime_};
+    argv.insert(argv.end(), args.begin(), args.end());
+    Process zpkctl(argv, dir_ + "/zpkctl.out", dir_ + "/zpkctl.err");
+    int status = zpkctl.Wait(std::chrono::seconds(30));
+    return {status, zpkctl.Output()};
+  }
+
+  void StartSimulator(std::vector<std::string> extra = {}) {
+    std::vector<std::string> argv = {kMrwsimd,
+                                     "--registry",
+                                     registry_,
+                                     "--runtime-dir",
+                                     runtime_,
+                                     "--env",
+                                     Source("sim/default_environment.json")};
+    argv.insert(argv.end(), extra.begin(), extra.end());
+    sim_ = std::make_unique<Process>(argv, dir_ + "/sim.out", dir_ + "/sim.err");
+    std::string device = platform::DeviceSocketPath(runtime_, adapter::kDeviceName);
+    ASSERT_TRUE(Eventually([&] { return platform::ConnectStream(device).valid(); },
+                           std::chrono::seconds(10)));
+  }
+
+  // Sends SettingsChanged for profile `index` as stored, the way activating it does.
+  uint32_t SendSettingsChanged(store::ConfigIndex index) {
+    std::string error;
+    auto registry = platform::SqliteRegistry::Open(registry_, &error);
+    store::RegistryAccess access(*registry);
+    store::ProfileRecord record{};
+    EXPECT_EQ(store::ReadProfileValues(access, index, &record), 0);
+    platform::SocketDeviceIo devices(runtime_);
+    platform::SocketNamedEvents events(runtime_);
+    adapter::DecliningBridge bridge;
+    adapter::DriverChannel channel(devices, events, bridge);
+    std::vector<uint8_t> buffer(adapter::kSettingsChangedProfileSize);
+    std::memcpy(buffer.data() + 8, &index, 4);
+    std::memcpy(buffer.data() + 12, &record, sizeof(record));
+    return channel.SendCommand(adapter::Direction::kSet, adapter::kCmdSettingsChanged,
+                               buffer.data(), adapter::kSettingsChangedProfileSize);
+  }
+
+  std::string dir_, registry_, runtime_;
+  std::unique_ptr<Process> sim_;
+};
+
+TEST_F(StatusE2eTest, WithoutTheSimulatorTheAdapterIsDown) {
+  auto [status, out] = Zpkctl({"status"});
+  EXPECT_EQ(status, 0);
+  EXPECT_NE(out.find("Status: Down\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("IP:       ---.---.---.---\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("Signal Strength: -- dBm\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("Driver version: 3.4.17\n"), std::string::npos) << out;
+}
+
+TEST_F(StatusE2eTest, OfficeProfileConnectsAndTheWatchFollowsTheSimulator) {
+  StartSimulator();
+  EXPECT_NE(Zpkctl({"status"}).second.find("Status: Not Associated"), std::string::npos);
+
+  ASSERT_EQ(Zpkctl({"reg", "import", Source("sim/office_profile.reg")}).first, 0);
+  ASSERT_NE(SendSettingsChanged(1), 0u);
+  auto [status, out] = Zpkctl({"status"});
+  EXPECT_EQ(status, 0);
+  EXPECT_NE(out.find("Status: Connected to Office\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("IP:       10.20.0."), std::string::npos) << out;
+  EXPECT_NE(out.find(" dBm\n"), std::string::npos) << out;
+  EXPECT_EQ(out.find("-- dBm"), std::string::npos) << out;
+  EXPECT_NE(out.find("AP name: AP-3F-East\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("Service level: 4\n"), std::string::npos) << out;
+
+  auto [jsonStatus, json] = Zpkctl({"--json", "status"});
+  EXPECT_EQ(jsonStatus, 0);
+  EXPECT_NE(json.find("\"beaconCount\""), std::string::npos) << json;
+  EXPECT_NE(json.find("\"apMac\": \"00:11:22:33:44:55\""), std::string::npos) << json;
+
+  Process watch(
+      {kZpkctl, "--registry", registry_, "--runtime-dir", runtime_, "status", "--watch", "1"},
+      dir_ + "/watch.out", dir_ + "/watch.err");
+  auto lastStatus = [&] {
+    std::string text = watch.Output();
+    size_t at = text.rfind("Status: ");
+    return at == std::string::npos ? std::string() : text.substr(at, text.find('\n', at) - at);
+  };
+  ASSERT_TRUE(Eventually([&] { return lastStatus() == "Status: Connected to Office"; },
+                         std::chrono::seconds(10)));
+  EXPECT_EQ(sim_->Stop(), 0);
+  // One refresh period plus the time a refresh may take.
+  EXPECT_TRUE(
+      Eventually([&] { return lastStatus() == "Status: Down"; }, std::chrono::milliseconds(3000)))
+      << watch.Output();
+  StartSimulator();
+  EXPECT_TRUE(Eventually([&] { return lastStatus() == "Status: Connected to Office"; },
+                         std::chrono::seconds(5)))
+      << watch.Output();
+  watch.Stop(SIGINT);
+}
+
+TEST_F(StatusE2eTest, SimulatorRefusesABadEnvironmentAndStopsCleanly) {
+  std::string bad = dir_ + "/bad.json";
+  std::ofstream(bad) << R"({"adapter":{"ndis":"6.20","colour":"blue"}})";
+  Process refused({kMrwsimd, "--registry", registry_, "--runtime-dir", runtime_, "--env", bad},
+                  dir_ + "/bad.out", dir_ + "/bad.err");
+  EXPECT_EQ(refused.Wait(std::chrono::seconds(10)), 1);
+  std::ifstream err(dir_ + "/bad.err");
+  std::string message((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
+  EXPECT_NE(message.find("adapter: unknown field \"colour\""), std::string::npos) << message;
+
+  StartSimulator({"--ndis", "6.40"});
+  EXPECT_NE(Zpkctl({"status"}).second.find("Service level: 6"), std::string::npos);
+  EXPECT_EQ(sim_->Stop(SIGINT), 0);
+  EXPECT_FALSE(std::filesystem::exists(platform::DeviceSocketPath(runtime_, adapter::kDeviceName)));
+  EXPECT_TRUE(std::filesystem::is_empty(runtime_ + "/event"));
+}
+
+}  // namespace
+}  // namespace zpk::e2e
