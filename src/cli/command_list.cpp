@@ -1,11 +1,14 @@
 #include "cli/command_list.h"
 
 #include "cli/log_level_command.h"
+#include "cli/ping_command.h"
 #include "cli/reg_add_command.h"
 #include "cli/reg_delete_command.h"
 #include "cli/reg_export_command.h"
 #include "cli/reg_import_command.h"
 #include "cli/reg_query_command.h"
+#include "cli/renew_command.h"
+#include "cli/report_command.h"
 #include "cli/status_command.h"
 
 namespace zpk::cli {
@@ -18,6 +21,10 @@ std::vector<std::unique_ptr<Command>> AllCommands() {
   commands.push_back(std::make_unique<RegImportCommand>());
   commands.push_back(std::make_unique<RegExportCommand>());
   commands.push_back(std::make_unique<StatusCommand>());
+  commands.push_back(std::make_unique<PingCommand>());
+  commands.push_back(std::make_unique<RenewCommand>());
+  commands.push_back(std::make_unique<ReconnectCommand>());
+  commands.push_back(std::make_unique<ReportCommand>());
   commands.push_back(std::make_unique<LogLevelShowCommand>());
   commands.push_back(std::make_unique<LogLevelSetCommand>());
   return commands;
