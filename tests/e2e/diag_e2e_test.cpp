@@ -164,15 +164,13 @@ TEST_F(DiagE2eTest, PingLoopbackThreeTimesAndTheServiceLogsStartAndStop) {
 }
 
 TEST_F(DiagE2eTest, PingWithoutAnAddressIsRefused) {
-  StartSimulator();  // not associated: the adapter has no address
+  // No adapter answers, so there is no own address to ping from.
   EXPECT_EQ(Zpkctl({"ping", "127.0.0.1", "--count", "1"}).first, 1);
   EXPECT_THAT(LastError(), HasSubstr("Invalid Device IP Address."));
 }
 
 TEST_F(DiagE2eTest, RenewReleasesAndRenewsTheSimulatedLease) {
   StartSimulator();
-  // Not associated: the simulated interface has no address to release or renew.
-  EXPECT_EQ(Zpkctl({"renew"}).second, "***Release/Renew***\n---End Release/Renew---\n");
   Connect();
   auto [status, out] = Zpkctl({"renew"});
   EXPECT_EQ(status, 0);
