@@ -7,6 +7,7 @@
 #include "cli/cli_context.h"
 #include "diag/debug_level.h"
 #include "platform/named_event.h"
+#include "store/store_results.h"
 
 namespace zpk::cli {
 
@@ -59,7 +60,7 @@ int LogLevelSetCommand::Execute(CliContext& context) {
     return kExitFailed;
   platform::SocketNamedEvents events;
   if (diag::ApplyDebugEntry(*registry, events, *entry) != 0)
-    return context.Fail(1, "the debug level could not be stored");
+    return context.Fail(store::kResultRegistryFailure, "the debug level could not be stored");
   PrintEntry(context, *entry);
   return kExitOk;
 }

@@ -11,6 +11,7 @@
 #include "diag/ping_parameters.h"
 #include "platform/icmp_echo.h"
 #include "store/record_fields.h"
+#include "store/store_results.h"
 
 namespace zpk::cli {
 
@@ -111,11 +112,12 @@ int PingCommand::Execute(CliContext& context) {
   DiagSession session(context, *registry);
   const adapter::StatusRecord status = session.ReadStatus();
   if (diag::DiagEngine::ValidateAddress(DottedAddress(status.clientIp)) != diag::kAddressValid)
-    return context.Fail(1, std::string(diag::kInvalidDeviceAddress));
-  const std::string destination =
-      destination_.empty() ? DottedAddress(status.apIp) : destination_.substr(0, 40);
+    return context.Fail(store::kResultBadArgument, std::string(diag::kInvalidDeviceAddress));
+  const std::string destination = destination_.empty()
+                                      ? DottedAddress(status.apIp)
+                                      : destination_.substr(0, diag::kPingEditMaxLength);
   if (diag::DiagEngine::ValidateAddress(destination) != diag::kAddressValid)
-    return context.Fail(1, std::string(diag::kInvalidDestinationAddress));
+    return context.Fail(store::kResultBadArgument, std::string(diag::kInvalidDestinationAddress));
 
   store::GlobalConfig copy = session.ReadGlobalLive();
   diag::PingParameterTexts texts = diag::CurrentPingTexts(copy);
@@ -129,10 +131,10 @@ int PingCommand::Execute(CliContext& context) {
   switch (edit) {
     case diag::PingEdit::kInvalidDelay:
     case diag::PingEdit::kInvalidTimeout:
-      return context.Fail(1, std::string(diag::PingEditMessage(edit)));
+      return context.Fail(store::kResultBadArgument, std::string(diag::PingEditMessage(edit)));
     case diag::PingEdit::kChanged:
-      if (session.globals.ApplyGlobalConfig(&copy) != 0)
-        return context.Fail(1, std::string(diag::kModificationError));
+      if (const int result = session.globals.ApplyGlobalConfig(&copy); result != 0)
+        return context.Fail(result, std::string(diag::kModificationError));
       break;
     case diag::PingEdit::kUnchanged:
       break;
@@ -150,7 +152,7 @@ int PingCommand::Execute(CliContext& context) {
   engine.SetPingDestination(destination);
   InterruptGuard guard;
   if (!engine.StartPing())
-    return context.Fail(1, "the ping thread could not be started");
+    return context.Fail(store::kResultRefused, "the ping thread could not be started");
   while (!sink->WaitForEnd(kInterruptPoll)) {
     if (interrupted && engine.IsPingRunning())
       engine.StopPing();

@@ -9,6 +9,7 @@
 #include "diag/release_renew.h"
 #include "platform/clock.h"
 #include "platform/ip_interfaces.h"
+#include "store/store_results.h"
 
 namespace zpk::cli {
 
@@ -52,7 +53,8 @@ int ReconnectCommand::Execute(CliContext& context) {
   char name[store::kNameWidth] = {};
   session.store.GetActiveConfig(&index, name);
   if (std::strcmp(name, store::kThirdPartyConfigName) == 0)
-    return context.Fail(1, "Reconnect is not available while ThirdPartyConfig is in force.");
+    return context.Fail(store::kResultRefused,
+                        "Reconnect is not available while ThirdPartyConfig is in force.");
   platform::Clock& clock = platform::SystemClock();
   adapter::RadioControl radio(session.store, session.globals, context.driver(), clock);
   PrintingSink sink(context);

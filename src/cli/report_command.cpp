@@ -5,6 +5,7 @@
 #include "cli/diag_session.h"
 #include "diag/diag_report.h"
 #include "platform/version.h"
+#include "store/store_results.h"
 
 namespace zpk::cli {
 
@@ -48,7 +49,7 @@ int ReportCommand::Execute(CliContext& context) {
     return kExitFailed;
   DiagSession session(context, *registry);
   if (!diag::WriteReport(path_, diag::BuildReportLines(Gather(session, *registry))))
-    return context.Fail(1, "the report could not be written to " + path_);
+    return context.Fail(store::kResultBadArgument, "the report could not be written to " + path_);
   if (context.json())
     context.PrintJson({{"result", 0}, {"file", path_}});
   return kExitOk;
