@@ -159,47 +159,63 @@ void ReadProfile(benchmark::State& state) {
   }
 }
 
-// The same reads as ReadProfile: the key's existence, then each of the 14 values by name, with
-// the four secret blocks unscrambled.
+// Decodes one stored value into its record field, as the profile reader does.
+void DecodeField(const store::RecordField& field, const uint8_t* data, size_t size,
+                 ProfileRecord* record) {
+  switch (field.kind) {
+    case store::FieldKind::kText: {
+      char* dest = store::TextField(record, field);
+      size_t length = 0;
+      for (size_t i = 0; i + 1 < size && length + 1 < field.width && (data[i] | data[i + 1]);
+           i += 2) {
+        dest[length++] = static_cast<char>(data[i]);
+      }
+      dest[length] = '\0';
+      break;
+    }
+    case store::FieldKind::kDword: {
+      uint32_t value = 0;
+      std::memcpy(&value, data, std::min<size_t>(size, 4));
+      store::SetNumber(record, field, value);
+      break;
+    }
+    case store::FieldKind::kSecret: {
+      if (size != store::kSecretBlockSize)
+        break;
+      uint8_t* dest = store::SecretField(record, field);
+      std::memcpy(dest, data, store::kSecretBlockSize);
+      store::SecretScrambler::Unscramble(
+          store::SecretScrambler::Block(dest, store::kSecretBlockSize),
+          *store::FieldKeyFor(field.name));
+      break;
+    }
+  }
+}
+
+// The same work as ReadProfile: the key's existence, one query for the key's values, each
+// matched to its field and decoded, the four secret blocks unscrambled.
 void BareReadProfile(benchmark::State& state) {
   sqlite3_stmt* exists = Prepare("SELECT 1 FROM reg_keys WHERE path=?1");
-  sqlite3_stmt* select = Prepare(kBareSelect);
-  const std::string key = *store::ConfigKeyPath(kProfile);
+  sqlite3_stmt* select = Prepare("SELECT fold, data FROM reg_values WHERE path=?1");
+  const std::string key = platform::FoldName(*store::ConfigKeyPath(kProfile));
   ProfileRecord record{};
-  std::vector<uint8_t> data;
   for (auto _ : state) {
-    BindText(exists, 1, platform::FoldName(key));
+    BindText(exists, 1, key);
     if (sqlite3_step(exists) != SQLITE_ROW)
       state.SkipWithError("no profile");
     sqlite3_reset(exists);
-    for (const store::RecordField& field : store::kProfileFields) {
-      if (!BareQuery(select, key, field.name, &data))
-        continue;
-      switch (field.kind) {
-        case store::FieldKind::kText: {
-          char* dest = store::TextField(&record, field);
-          size_t length = 0;
-          for (size_t i = 0; i + 1 < data.size() && length + 1 < field.width; i += 2)
-            dest[length++] = static_cast<char>(data[i]);
-          dest[length] = '\0';
-          break;
-        }
-        case store::FieldKind::kDword: {
-          uint32_t value = 0;
-          std::memcpy(&value, data.data(), std::min<size_t>(data.size(), 4));
-          store::SetNumber(&record, field, value);
-          break;
-        }
-        case store::FieldKind::kSecret: {
-          uint8_t* dest = store::SecretField(&record, field);
-          std::memcpy(dest, data.data(), store::kSecretBlockSize);
-          store::SecretScrambler::Unscramble(
-              store::SecretScrambler::Block(dest, store::kSecretBlockSize),
-              *store::FieldKeyFor(field.name));
+    BindText(select, 1, key);
+    while (sqlite3_step(select) == SQLITE_ROW) {
+      std::string_view fold(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)));
+      for (const store::RecordField& field : store::kProfileFields) {
+        if (platform::FoldName(field.name) == fold) {
+          DecodeField(field, static_cast<const uint8_t*>(sqlite3_column_blob(select, 1)),
+                      static_cast<size_t>(sqlite3_column_bytes(select, 1)), &record);
           break;
         }
       }
     }
+    sqlite3_reset(select);
     benchmark::DoNotOptimize(record);
   }
   sqlite3_finalize(exists);

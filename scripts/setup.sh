@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs (only the missing ones), then configures and
-# builds. Usage: scripts/setup.sh BUILD_DIR [release|sanitize]
+# builds (everything, or only the named targets).
+# Usage: scripts/setup.sh BUILD_DIR [release|sanitize] [TARGET...]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${1:-build}
 kind=${2:-release}
+targets=("${@:3}")
 
 packages=(cmake ninja-build g++ clang-14 libclang-rt-14-dev pkg-config
   libsqlite3-dev libssl-dev libcli11-dev nlohmann-json3-dev
@@ -28,4 +30,8 @@ case "$kind" in
   *) echo "unknown build kind: $kind" >&2; exit 2 ;;
 esac
 cmake -S "$here" -B "$build_dir" -G Ninja "${flags[@]}" >/dev/null
-cmake --build "$build_dir" -j"$(nproc)"
+if [ ${#targets[@]} -gt 0 ]; then
+  cmake --build "$build_dir" -j"$(nproc)" --target "${targets[@]}"
+else
+  cmake --build "$build_dir" -j"$(nproc)"
+fi

@@ -142,6 +142,7 @@ bool AdapterDriver::Set(uint32_t code, const std::vector<uint8_t>& buffer) {
   switch (code) {
     case kOid80211BssidListScan:
       LogLine("scan requested");
+      StartScan(context_);
       return true;
     case kCmdRadioControl: {
       uint32_t value = GetU32(payload);
@@ -174,8 +175,22 @@ bool AdapterDriver::Set(uint32_t code, const std::vector<uint8_t>& buffer) {
   }
 }
 
-int32_t AdapterDriver::LiveRssi(const Network& network) {
-  double seconds = std::chrono::duration<double>(context_.clock.Now().time_since_epoch()).count();
+void StartScan(SimContext& context) {
+  context.state.StartScan(context.clock.Now() + kScanDuration);
+}
+
+std::vector<const Network*> ScannedNetworks(SimContext& context) {
+  AdapterSnapshot snapshot = context.state.Snapshot();
+  std::vector<const Network*> networks;
+  if (!snapshot.radioOn || !snapshot.scanDoneAt || context.clock.Now() < *snapshot.scanDoneAt)
+    return networks;
+  for (const Network& network : context.environment.networks)
+    networks.push_back(&network);
+  return networks;
+}
+
+int32_t LiveRssi(const Network& network, platform::Clock& clock) {
+  double seconds = std::chrono::duration<double>(clock.Now().time_since_epoch()).count();
   double swing = kRssiSwingDb * std::sin(2.0 * M_PI * seconds / kRssiSwingPeriodSeconds);
   return network.rssi + static_cast<int32_t>(std::lround(swing));
 }
@@ -201,7 +216,7 @@ void AdapterDriver::FillStatus(uint8_t* payload) {
     PutText(status.apName, sizeof(status.apName), network.apName);
     status.eapType = association.eapType;
     status.channel = network.channel;
-    status.rssi = LiveRssi(network);
+    status.rssi = LiveRssi(network, context_.clock);
     status.bitRate =
         association.bitRate != 0 ? association.bitRate : AutomaticRate(network, status.rssi);
     status.txPower =
@@ -225,11 +240,10 @@ bool AdapterDriver::FillBssidList(std::vector<uint8_t>& buffer, uint32_t* bytesR
   if (buffer.size() < kBssidListFirstEntry)
     return false;
   std::fill(buffer.begin() + kPayload, buffer.end(), 0);
-  AdapterSnapshot snapshot = context_.state.Snapshot();
   size_t pos = kBssidListFirstEntry;
   uint32_t count = 0;
-  for (const Network& network :
-       snapshot.radioOn ? context_.environment.networks : std::vector<Network>{}) {
+  for (const Network* scanned : ScannedNetworks(context_)) {
+    const Network& network = *scanned;
     size_t ieLength = kBeaconFixedFields + network.ies.size();
     size_t length = (kBssidFixedSize + ieLength + 3) & ~size_t{3};
     if (buffer.size() - pos < length)
@@ -242,7 +256,7 @@ bool AdapterDriver::FillBssidList(std::vector<uint8_t>& buffer, uint32_t* bytesR
       std::memcpy(entry + 16, network.ssid.data(), network.ssid.size());
     }
     PutU32(entry + 48, network.privacy ? 1 : 0);
-    PutU32(entry + 52, static_cast<uint32_t>(LiveRssi(network)));
+    PutU32(entry + 52, static_cast<uint32_t>(LiveRssi(network, context_.clock)));
     PutU32(entry + 56, network.channel > 14  ? kNetworkTypeOfdm5
                        : network.channel > 0 ? kNetworkTypeOfdm24
                                              : kNetworkTypeDs);

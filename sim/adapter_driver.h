@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -27,11 +28,22 @@ class AdapterDriver {
   bool Set(uint32_t code, const std::vector<uint8_t>& buffer);
   void FillStatus(uint8_t* payload);
   bool FillBssidList(std::vector<uint8_t>& buffer, uint32_t* bytesReturned);
-  int32_t LiveRssi(const Network& network);
 
   SimContext& context_;
   ConnectionService& connection_;
 };
+
+// How long a scan takes. From a scan request until then the BSS list is empty, as it is before
+// the first scan.
+inline constexpr std::chrono::milliseconds kScanDuration{1200};
+
+// Records a scan request made now.
+void StartScan(SimContext& context);
+// The networks the BSS list holds now: the environment's, once a scan has completed with the
+// radio on; none otherwise.
+std::vector<const Network*> ScannedNetworks(SimContext& context);
+// A network's signal now: its value in the environment, drifting a few dB with the clock.
+int32_t LiveRssi(const Network& network, platform::Clock& clock);
 
 // Centre frequency in kHz of a channel number (2.4 GHz, 5 GHz and the 4.9 GHz channels).
 uint32_t ChannelFrequencyKhz(uint32_t channel);

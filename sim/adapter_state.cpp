@@ -12,6 +12,11 @@ void AdapterState::SetRadio(bool on) {
   state_.radioOn = on;
 }
 
+void AdapterState::StartScan(platform::Clock::TimePoint doneAt) {
+  std::lock_guard lock(mutex_);
+  state_.scanDoneAt = doneAt;
+}
+
 void AdapterState::SetFault(Fault fault) {
   std::lock_guard lock(mutex_);
   state_.fault = fault;

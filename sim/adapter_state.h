@@ -33,6 +33,8 @@ struct Association {
 
 struct AdapterSnapshot {
   bool radioOn = true;
+  // When the last scan requested completes; none before the first request.
+  std::optional<platform::Clock::TimePoint> scanDoneAt;
   Fault fault = Fault::kNone;
   std::optional<Association> association;
 };
@@ -41,6 +43,8 @@ class AdapterState {
  public:
   AdapterSnapshot Snapshot() const;
   void SetRadio(bool on);
+  // A scan was requested; it completes at `doneAt`.
+  void StartScan(platform::Clock::TimePoint doneAt);
   void SetFault(Fault fault);
   void SetAssociation(std::optional<Association> association);
 

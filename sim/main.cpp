@@ -9,12 +9,15 @@
 #include "adapter/adapter_status.h"
 #include "platform/paths.h"
 #include "platform/sqlite_registry.h"
+#include "platform/unix_socket.h"
 #include "sim/adapter_driver.h"
 #include "sim/connection_service.h"
 #include "sim/dhcp_service.h"
 #include "sim/driver_service.h"
 #include "sim/environment.h"
 #include "sim/logging_service.h"
+#include "sim/sim_wlan.h"
+#include "sim/wlan_service.h"
 #include "store/registry_access.h"
 
 namespace {
@@ -84,6 +87,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "mrwsimd: %s\n", error.c_str());
     return kExitFailure;
   }
+  // A second simulator would take over the first one's sockets: refuse instead.
+  if (platform::ConnectStream(platform::DeviceSocketPath(runtimeDir, adapter::kDeviceName))
+          .valid()) {
+    std::fprintf(stderr, "mrwsimd: another simulator already serves %s\n", runtimeDir.c_str());
+    return kExitFailure;
+  }
   if (!platform::EnsureRuntimeDir(runtimeDir)) {
     std::fprintf(stderr, "mrwsimd: cannot create the runtime directory %s\n", runtimeDir.c_str());
     return kExitFailure;
@@ -109,9 +118,12 @@ int main(int argc, char** argv) {
       runtimeDir, {logPath.empty() ? runtimeDir + "/IB_Queue.log" : logPath, logToStdout});
 
   // Started in this order, stopped in reverse.
+  sim::SimWlan wlan(context, connection, AdapterDescription(*registry));
+  sim::WlanService wlanService(runtimeDir, wlan);
   sim::DhcpService dhcp(context);
   std::vector<sim::Service*> services = {&logging, &connection, &dhcp, &device};
-  (void)noWlanService;  // no WLAN service is served yet
+  if (!noWlanService)
+    services.push_back(&wlanService);
   size_t started = 0;
   for (; started < services.size(); ++started) {
     if (!services[started]->Start(&error)) {

@@ -3,10 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include "adapter/driver_channel.h"
+#include "adapter/wlan_bridge.h"
 #include "cli/command.h"
 #include "platform/device_io.h"
 #include "platform/named_event.h"
+#include "platform/paths.h"
 #include "platform/sqlite_registry.h"
+#include "platform/wlan_api.h"
 
 namespace zpk::cli {
 
@@ -23,7 +26,8 @@ platform::Registry* CliContext::registry() {
 struct CliContext::DriverPlatform {
   platform::SocketDeviceIo devices;
   platform::SocketNamedEvents events;
-  adapter::DecliningBridge bridge;
+  platform::SocketWlanApi wlan{platform::WlanServiceSocketPath(platform::RuntimeDir())};
+  adapter::WlanBridge bridge{wlan, events};
 };
 
 adapter::DriverCommands& CliContext::driver() {

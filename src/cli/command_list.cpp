@@ -7,11 +7,21 @@
 #include "cli/reg_export_command.h"
 #include "cli/reg_import_command.h"
 #include "cli/reg_query_command.h"
+#include "cli/scan_command.h"
+#include "cli/settings_export_command.h"
+#include "cli/settings_fileinfo_command.h"
+#include "cli/settings_import_command.h"
 #include "cli/renew_command.h"
 #include "cli/report_command.h"
 #include "cli/status_command.h"
 
 namespace zpk::cli {
+
+std::string GroupDescription(const std::string& group) {
+  if (group == "reg")
+    return "The registry, with registry-editor key names (HKEY_LOCAL_MACHINE\\... or HKLM\\...)";
+  return group + " commands";
+}
 
 std::vector<std::unique_ptr<Command>> AllCommands() {
   std::vector<std::unique_ptr<Command>> commands;
@@ -21,6 +31,10 @@ std::vector<std::unique_ptr<Command>> AllCommands() {
   commands.push_back(std::make_unique<RegImportCommand>());
   commands.push_back(std::make_unique<RegExportCommand>());
   commands.push_back(std::make_unique<StatusCommand>());
+  commands.push_back(std::make_unique<ScanCommand>());
+  commands.push_back(std::make_unique<SettingsExportCommand>());
+  commands.push_back(std::make_unique<SettingsImportCommand>());
+  commands.push_back(std::make_unique<SettingsFileInfoCommand>());
   commands.push_back(std::make_unique<PingCommand>());
   commands.push_back(std::make_unique<RenewCommand>());
   commands.push_back(std::make_unique<ReconnectCommand>());

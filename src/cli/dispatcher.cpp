@@ -38,7 +38,7 @@ std::vector<std::pair<Command*, CLI::App*>> AddCommands(
     if (!command->Group().empty()) {
       CLI::App*& group = groups[command->Group()];
       if (!group) {
-        group = app.add_subcommand(command->Group(), command->Group() + " commands");
+        group = app.add_subcommand(command->Group(), GroupDescription(command->Group()));
         group->require_subcommand(1);
         group->fallthrough();
       }
@@ -81,8 +81,14 @@ int RunZpkctl(const std::vector<std::string>& args, std::ostream& out, std::ostr
   // The start-up bootstrap of the configuration tree (when InstallKey asks for it) belongs here,
   // before every command outside the "reg" group.
   for (auto& [command, parser] : parsers) {
-    if (parser->parsed())
+    if (!parser->parsed())
+      continue;
+    try {
       return command->Execute(context);
+    } catch (const std::exception& e) {  // out of memory, a file system error: fail cleanly
+      context.Error(e.what());
+      return kExitFailed;
+    }
   }
   return kExitUsage;  // unreachable: the parser requires a command
 }

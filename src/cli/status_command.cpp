@@ -9,6 +9,7 @@
 #include "adapter/status_lines.h"
 #include "cli/cli_context.h"
 #include "platform/clock.h"
+#include "store/global_settings.h"
 #include "store/registry_access.h"
 #include "store/value_codes.h"
 
@@ -17,8 +18,6 @@ namespace zpk::cli {
 namespace {
 
 constexpr std::string_view kSsidValue = "SSID";
-constexpr std::string_view kRadioStateValue = "RadioState";
-constexpr int kFirstBridgeLevel = 2;
 constexpr const char* kClearScreen = "\x1b[H\x1b[2J";
 constexpr const char* kNothing = "--";
 
@@ -46,17 +45,6 @@ struct Snapshot {
   int serviceLevel = 1;
 };
 
-// The radio as the live global settings see it: from the driver at service level 2 or more,
-// else (or when the driver does not answer) the stored RadioState, on when missing.
-bool RadioEnabled(adapter::AdapterStatus& status, store::RegistryAccess& access, int serviceLevel) {
-  uint32_t state = 1;
-  if (serviceLevel >= kFirstBridgeLevel && status.GetRadioState(&state) == adapter::kRadioStateRead)
-    return state != 0;
-  state = 1;
-  access.ReadRecordDword(store::kGlobalIndex, kRadioStateValue, &state);
-  return state != 0;
-}
-
 bool ActiveProfileHasSsid(store::RegistryAccess& access) {
   uint32_t active = 0;
   if (access.ReadDwordValue(store::kConfigsKey, store::kActiveConfigValue, &active) != 0)
@@ -81,7 +69,10 @@ Snapshot TakeSnapshot(CliContext& context, platform::Registry& registry) {
   adapter::StatusInputs inputs;
   inputs.profileHasSsid = ActiveProfileHasSsid(access);
   inputs.currentSsid = snapshot.ssid;
-  inputs.radioEnabled = RadioEnabled(status, access, snapshot.serviceLevel);
+  store::GlobalSettings globals(access, context.driver(), status);
+  store::GlobalConfig global{};
+  globals.ReadGlobalConfigLive(&global);
+  inputs.radioEnabled = global.RadioState != 0;
   snapshot.lines = adapter::BuildStatusLines(snapshot.record, inputs);
   return snapshot;
 }
@@ -139,6 +130,7 @@ void StatusCommand::Configure(CLI::App& app) {
   watchOption_ = app.add_option("--watch", watchSeconds_,
                                 "Refresh every SECONDS (default 3) until interrupted")
                      ->expected(0, 1)
+                     ->default_str(std::to_string(kDefaultWatchSeconds))
                      ->check(CLI::Range(1, 3600));
   app.add_option("--refreshes", refreshes_, "Stop watching after N refreshes")
       ->group("")  // for tests and scripts; not in the help

@@ -114,14 +114,15 @@ Fd ConnectDatagram(const std::string& path) {
 }
 
 bool SendAll(int fd, const uint8_t* data, size_t size, Deadline deadline) {
+  // Try first and wait only when the socket is not ready: most exchanges never wait.
   while (size > 0) {
-    if (!WaitFor(fd, POLLOUT, deadline))
-      return false;
     ssize_t sent = send(fd, data, size, MSG_NOSIGNAL | MSG_DONTWAIT);
     if (sent < 0) {
-      if (errno == EINTR || errno == EAGAIN)
+      if (errno == EINTR)
         continue;
-      return false;
+      if (errno != EAGAIN || !WaitFor(fd, POLLOUT, deadline))
+        return false;
+      continue;
     }
     data += sent;
     size -= static_cast<size_t>(sent);
@@ -131,13 +132,13 @@ bool SendAll(int fd, const uint8_t* data, size_t size, Deadline deadline) {
 
 bool ReceiveAll(int fd, uint8_t* data, size_t size, Deadline deadline) {
   while (size > 0) {
-    if (!WaitFor(fd, POLLIN, deadline))
-      return false;
     ssize_t got = recv(fd, data, size, MSG_DONTWAIT);
     if (got < 0) {
-      if (errno == EINTR || errno == EAGAIN)
+      if (errno == EINTR)
         continue;
-      return false;
+      if (errno != EAGAIN || !WaitFor(fd, POLLIN, deadline))
+        return false;
+      continue;
     }
     if (got == 0)
       return false;

@@ -97,6 +97,13 @@ TEST_F(RegCommandsTest, AddQueryDelete) {
   EXPECT_EQ(Run({"reg", "query", "HKLM\\SYSTEM"}).status, kExitOk);
 }
 
+TEST_F(RegCommandsTest, JsonOutputSurvivesBytesThatAreNotUtf8) {
+  ASSERT_EQ(Run({"reg", "add", "HKLM\\A", "bad\xff", "--data", "x\xfe"}).status, kExitOk);
+  CliRun run = Run({"--json", "reg", "query", "HKLM\\A"});
+  EXPECT_EQ(run.status, kExitOk);
+  EXPECT_EQ(nlohmann::json::parse(run.out)["values"].size(), 1u);
+}
+
 TEST_F(RegCommandsTest, StoreThatIsNotADatabaseIsRefused) {
   std::filesystem::create_directories(dir_);
   FILE* file = std::fopen(registry_.c_str(), "w");

@@ -137,7 +137,7 @@ TEST_F(StatusE2eTest, OfficeProfileConnectsAndTheWatchFollowsTheSimulator) {
   EXPECT_EQ(sim_->Stop(), 0);
   // One refresh period plus the time a refresh may take.
   EXPECT_TRUE(
-      Eventually([&] { return lastStatus() == "Status: Down"; }, std::chrono::milliseconds(3000)))
+      Eventually([&] { return lastStatus() == "Status: Down"; }, std::chrono::milliseconds(4000)))
       << watch.Output();
   StartSimulator();
   EXPECT_TRUE(Eventually([&] { return lastStatus() == "Status: Connected to Office"; },
@@ -157,6 +157,11 @@ TEST_F(StatusE2eTest, SimulatorRefusesABadEnvironmentAndStopsCleanly) {
   EXPECT_NE(message.find("adapter: unknown field \"colour\""), std::string::npos) << message;
 
   StartSimulator({"--ndis", "6.40"});
+  EXPECT_NE(Zpkctl({"status"}).second.find("Service level: 6"), std::string::npos);
+  Process second({kMrwsimd, "--registry", registry_, "--runtime-dir", runtime_, "--env",
+                  Source("sim/default_environment.json")},
+                 dir_ + "/second.out", dir_ + "/second.err");
+  EXPECT_EQ(second.Wait(std::chrono::seconds(10)), 1);  // the first one keeps its sockets
   EXPECT_NE(Zpkctl({"status"}).second.find("Service level: 6"), std::string::npos);
   EXPECT_EQ(sim_->Stop(SIGINT), 0);
   EXPECT_FALSE(std::filesystem::exists(platform::DeviceSocketPath(runtime_, adapter::kDeviceName)));

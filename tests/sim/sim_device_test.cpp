@@ -189,8 +189,13 @@ TEST_F(SimDeviceTest, BssidListHasEveryNetworkAndNeedsRoom) {
   ASSERT_NE(channel_.SendCommand(Direction::kSet, kOid80211BssidListScan, list.data(),
                                  kBssidListInitialSize),
             0u);
+  // The list stays empty while the scan runs.
   ASSERT_NE(channel_.QueryCommand(kOid80211BssidList, list.data(), kBssidListInitialSize), 0u);
   uint32_t count;
+  std::memcpy(&count, list.data() + 8, 4);
+  EXPECT_EQ(count, 0u);
+  sim_.clock_.Advance(kScanDuration);
+  ASSERT_NE(channel_.QueryCommand(kOid80211BssidList, list.data(), kBssidListInitialSize), 0u);
   std::memcpy(&count, list.data() + 8, 4);
   ASSERT_EQ(count, 5u);
   size_t pos = 12;

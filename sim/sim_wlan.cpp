@@ -1,0 +1,199 @@
+#include "sim/sim_wlan.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+
+#include "adapter/adapter_status.h"
+#include "sim/adapter_driver.h"
+
+namespace zpk::sim {
+namespace {
+
+using platform::WlanGuid;
+
+constexpr uint16_t kCapabilityEss = 0x0001;
+constexpr uint16_t kCapabilityPrivacy = 0x0010;
+constexpr uint32_t kFirst5GhzChannel = 15;
+constexpr const char* kVirtualDescription = "Virtual Wi-Fi Miniport Adapter (simulated)";
+// The rates every simulated network offers, 500 kbit/s units (high bit: basic rate).
+constexpr uint16_t kRates[] = {0x82, 0x84, 0x8b, 0x96, 0x0c, 0x12,
+                               0x18, 0x24, 0x30, 0x48, 0x60, 0x6c};
+
+uint32_t PhyTypeOf(const Network& network) {
+  return network.channel >= kFirst5GhzChannel ? platform::kPhyTypeOfdm : platform::kPhyTypeErp;
+}
+
+platform::WlanSsid SsidOf(const std::string& text) {
+  platform::WlanSsid ssid;
+  ssid.length = static_cast<uint32_t>(std::min(text.size(), ssid.bytes.size()));
+  std::memcpy(ssid.bytes.data(), text.data(), ssid.length);
+  return ssid;
+}
+
+}  // namespace
+
+WlanGuid SimWlan::AdapterGuid() const {
+  WlanGuid guid = {'M', 'R', 'W', '0'};
+  std::copy(context_.environment.adapter.mac.begin(), context_.environment.adapter.mac.end(),
+            guid.begin() + 10);
+  return guid;
+}
+
+WlanGuid SimWlan::VirtualGuid() const {
+  WlanGuid guid = AdapterGuid();
+  guid[3] = '1';
+  return guid;
+}
+
+SimWlan::Target SimWlan::Resolve(platform::WlanHandle handle, const WlanGuid& interface) {
+  {
+    std::lock_guard lock(mutex_);
+    if (handles_.count(handle) == 0)
+      return Target::kUnknown;
+  }
+  if (interface == AdapterGuid())
+    return Target::kAdapter;
+  return interface == VirtualGuid() ? Target::kVirtual : Target::kUnknown;
+}
+
+uint32_t SimWlan::OpenHandle(uint32_t clientVersion, uint32_t* negotiatedVersion,
+                             platform::WlanHandle* handle) {
+  std::lock_guard lock(mutex_);
+  *negotiatedVersion = std::min(clientVersion, platform::kWlanClientVersion);
+  *handle = nextHandle_++;
+  handles_.insert(*handle);
+  return platform::kWlanSuccess;
+}
+
+uint32_t SimWlan::CloseHandle(platform::WlanHandle handle) {
+  std::lock_guard lock(mutex_);
+  return handles_.erase(handle) != 0 ? platform::kWlanSuccess : platform::kWlanInvalidHandle;
+}
+
+uint32_t SimWlan::EnumInterfaces(platform::WlanHandle handle,
+                                 std::vector<platform::WlanInterfaceInfo>* list) {
+  if (Resolve(handle, AdapterGuid()) == Target::kUnknown)
+    return platform::kWlanInvalidHandle;
+  const bool associated = context_.state.Snapshot().association.has_value();
+  *list = {{AdapterGuid(), description_,
+            associated ? platform::kInterfaceConnected : platform::kInterfaceDisconnected},
+           {VirtualGuid(), kVirtualDescription, platform::kInterfaceDisconnected}};
+  return platform::kWlanSuccess;
+}
+
+uint32_t SimWlan::QueryRadioState(platform::WlanHandle handle, const WlanGuid& interface,
+                                  std::vector<platform::WlanPhyRadioState>* phys) {
+  switch (Resolve(handle, interface)) {
+    case Target::kUnknown:
+      return platform::kWlanInvalidParameter;
+    case Target::kVirtual:
+      *phys = {{0, platform::kRadioOff, platform::kRadioOff}};
+      return platform::kWlanSuccess;
+    case Target::kAdapter:
+      break;
+  }
+  // The switch is in software; the hardware switch stays on. One PHY per band the radio has.
+  const uint32_t software =
+      context_.state.Snapshot().radioOn ? platform::kRadioOn : platform::kRadioOff;
+  const uint32_t radioType = context_.environment.adapter.radioType;
+  phys->clear();
+  uint32_t index = 0;
+  phys->push_back({index++, software, platform::kRadioOn});
+  if (adapter::Supports5GHz(radioType))
+    phys->push_back({index++, software, platform::kRadioOn});
+  if (adapter::Supports80211n(radioType))
+    phys->push_back({index++, software, platform::kRadioOn});
+  return platform::kWlanSuccess;
+}
+
+uint32_t SimWlan::QueryCurrentConnection(platform::WlanHandle handle, const WlanGuid& interface,
+                                         platform::WlanConnection* connection) {
+  switch (Resolve(handle, interface)) {
+    case Target::kUnknown:
+      return platform::kWlanInvalidParameter;
+    case Target::kVirtual:
+      return platform::kWlanInvalidState;
+    case Target::kAdapter:
+      break;
+  }
+  const AdapterSnapshot snapshot = context_.state.Snapshot();
+  if (!snapshot.association)
+    return platform::kWlanInvalidState;
+  const Network& network = context_.environment.networks[snapshot.association->network];
+  connection->state = platform::kInterfaceConnected;
+  connection->ssid = SsidOf(network.ssid);
+  connection->bssid = network.bssid;
+  connection->phyType = PhyTypeOf(network);
+  return platform::kWlanSuccess;
+}
+
+uint32_t SimWlan::SetRadioState(platform::WlanHandle handle, const WlanGuid& interface,
+                                const platform::WlanPhyRadioState& state) {
+  switch (Resolve(handle, interface)) {
+    case Target::kUnknown:
+      return platform::kWlanInvalidParameter;
+    case Target::kVirtual:
+      return platform::kWlanSuccess;
+    case Target::kAdapter:
+      break;
+  }
+  connection_.SetRadio(state.softwareState == platform::kRadioOn);
+  return platform::kWlanSuccess;
+}
+
+uint32_t SimWlan::Scan(platform::WlanHandle handle, const WlanGuid& interface) {
+  switch (Resolve(handle, interface)) {
+    case Target::kUnknown:
+      return platform::kWlanInvalidParameter;
+    case Target::kVirtual:
+      return platform::kWlanSuccess;
+    case Target::kAdapter:
+      break;
+  }
+  LogLine("scan requested through the WLAN service");
+  StartScan(context_);
+  return platform::kWlanSuccess;
+}
+
+uint32_t SimWlan::GetNetworkBssList(platform::WlanHandle handle, const WlanGuid& interface,
+                                    uint32_t bssType, std::vector<platform::WlanBssEntry>* list) {
+  list->clear();
+  switch (Resolve(handle, interface)) {
+    case Target::kUnknown:
+      return platform::kWlanInvalidParameter;
+    case Target::kVirtual:
+      return platform::kWlanSuccess;
+    case Target::kAdapter:
+      break;
+  }
+  // Every simulated network is an infrastructure network.
+  if (bssType == platform::kBssTypeIndependent)
+    return platform::kWlanSuccess;
+  for (const Network* network : ScannedNetworks(context_))
+    list->push_back(BssOf(*network));
+  return platform::kWlanSuccess;
+}
+
+platform::WlanBssEntry SimWlan::BssOf(const Network& network) {
+  platform::WlanBssEntry bss;
+  if (!network.hidden)
+    bss.ssid = SsidOf(network.ssid);
+  bss.bssid = network.bssid;
+  bss.bssType = platform::kBssTypeInfrastructure;
+  bss.phyType = PhyTypeOf(network);
+  bss.rssi = LiveRssi(network, context_.clock);
+  bss.linkQuality = static_cast<uint32_t>(std::clamp(2 * (bss.rssi + 100), 0, 100));
+  bss.beaconPeriod = static_cast<uint16_t>(network.beaconPeriod);
+  bss.timestamp = static_cast<uint64_t>(
+      std::chrono::duration_cast<std::chrono::microseconds>(context_.clock.Now().time_since_epoch())
+          .count());
+  bss.hostTimestamp = bss.timestamp;
+  bss.capabilityInformation = kCapabilityEss | (network.privacy ? kCapabilityPrivacy : 0);
+  bss.centerFrequencyKhz = ChannelFrequencyKhz(network.channel);
+  bss.rates.assign(std::begin(kRates), std::end(kRates));
+  bss.ies = network.ies;
+  return bss;
+}
+
+}  // namespace zpk::sim

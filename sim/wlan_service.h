@@ -1,0 +1,40 @@
+#pragma once
+
+#include <atomic>
+#include <string>
+#include <thread>
+
+#include "platform/unix_socket.h"
+#include "platform/wlan_api.h"
+#include "sim/sim_context.h"
+
+// The WLAN service's socket (platform::WlanServiceSocketPath): answers the WLAN API client's
+// requests (framing in platform/wlan_wire.h) from a backend that knows the radio, one
+// connection at a time.
+
+namespace zpk::sim {
+
+class WlanService : public Service {
+ public:
+  WlanService(std::string runtimeDir, platform::WlanApi& backend)
+      : runtimeDir_(std::move(runtimeDir)), backend_(backend) {}
+  ~WlanService() override { Stop(); }
+
+  bool Start(std::string* error) override;
+  void Stop() override;
+
+ private:
+  void Serve();
+  void Answer(const platform::Fd& connection);
+
+  std::string runtimeDir_;
+  platform::WlanApi& backend_;
+  platform::WlanHandle handle_ = 0;
+  bool handleOpen_ = false;
+  std::string socketPath_;
+  platform::Fd listener_;
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
+
+}  // namespace zpk::sim
