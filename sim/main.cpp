@@ -12,8 +12,10 @@
 #include "platform/unix_socket.h"
 #include "sim/adapter_driver.h"
 #include "sim/connection_service.h"
+#include "sim/dhcp_service.h"
 #include "sim/driver_service.h"
 #include "sim/environment.h"
+#include "sim/logging_service.h"
 #include "sim/sim_wlan.h"
 #include "sim/wlan_service.h"
 #include "store/registry_access.h"
@@ -47,12 +49,19 @@ int main(int argc, char** argv) {
   std::string ndis;
   std::string faultName = "none";
   bool noWlanService = false;
+  std::string logPath;
+  bool logToStdout = false;
   app.add_option("--registry", registryPath, "registry store (ZPK_REGISTRY)");
   app.add_option("--runtime-dir", runtimeDir, "runtime directory (ZPK_RUNTIME_DIR)");
   app.add_option("--env", envPath, "radio environment JSON file")->required();
   app.add_option("--ndis", ndis, "driver NDIS version MAJOR.MINOR (default: the environment's)");
   app.add_option("--fault", faultName, "driver fault: none, refuse, zero-bytes, silent");
   app.add_flag("--no-wlan-service", noWlanService, "do not serve the WLAN service");
+  app.add_option("--log-file", logPath,
+                 "where the logging service writes the messages it receives "
+                 "(default: RUNTIME_DIR/IB_Queue.log)");
+  app.add_flag("--log-stdout", logToStdout,
+               "the logging service also writes each message to standard output");
   CLI11_PARSE(app, argc, argv);
 
   std::string error;
@@ -105,11 +114,14 @@ int main(int argc, char** argv) {
   sim::ConnectionService connection(context);
   sim::AdapterDriver driver(context, connection);
   sim::DriverService device(context, driver);
+  sim::LoggingService logging(
+      runtimeDir, {logPath.empty() ? runtimeDir + "/IB_Queue.log" : logPath, logToStdout});
 
   // Started in this order, stopped in reverse.
   sim::SimWlan wlan(context, connection, AdapterDescription(*registry));
   sim::WlanService wlanService(runtimeDir, wlan);
-  std::vector<sim::Service*> services = {&connection, &device};
+  sim::DhcpService dhcp(context);
+  std::vector<sim::Service*> services = {&logging, &connection, &dhcp, &device};
   if (!noWlanService)
     services.push_back(&wlanService);
   size_t started = 0;

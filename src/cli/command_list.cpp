@@ -10,6 +10,8 @@
 #include "cli/profile_set_command.h"
 #include "cli/profile_show_command.h"
 #include "cli/radio_command.h"
+#include "cli/log_level_command.h"
+#include "cli/ping_command.h"
 #include "cli/reg_add_command.h"
 #include "cli/reg_delete_command.h"
 #include "cli/reg_export_command.h"
@@ -19,6 +21,8 @@
 #include "cli/settings_export_command.h"
 #include "cli/settings_fileinfo_command.h"
 #include "cli/settings_import_command.h"
+#include "cli/renew_command.h"
+#include "cli/report_command.h"
 #include "cli/status_command.h"
 #include "cli/thirdparty_set_command.h"
 #include "cli/thirdparty_show_command.h"
@@ -55,6 +59,12 @@ std::vector<std::unique_ptr<Command>> AllCommands() {
   commands.push_back(std::make_unique<ThirdPartyShowCommand>());
   commands.push_back(std::make_unique<ThirdPartySetCommand>());
   commands.push_back(std::make_unique<RadioCommand>());
+  commands.push_back(std::make_unique<PingCommand>());
+  commands.push_back(std::make_unique<RenewCommand>());
+  commands.push_back(std::make_unique<ReconnectCommand>());
+  commands.push_back(std::make_unique<ReportCommand>());
+  commands.push_back(std::make_unique<LogLevelShowCommand>());
+  commands.push_back(std::make_unique<LogLevelSetCommand>());
   return commands;
 }
 

@@ -1,0 +1,67 @@
+#include "cli/renew_command.h"
+
+#include <cstring>
+#include <nlohmann/json.hpp>
+
+#include "adapter/radio_control.h"
+#include "cli/diag_session.h"
+#include "diag/reconnect.h"
+#include "diag/release_renew.h"
+#include "platform/clock.h"
+#include "platform/ip_interfaces.h"
+#include "store/store_results.h"
+
+namespace zpk::cli {
+
+namespace {
+
+int Finish(CliContext& context, const PrintingSink& sink) {
+  if (context.json())
+    context.PrintJson({{"result", 0}, {"lines", sink.lines()}});
+  return kExitOk;
+}
+
+}  // namespace
+
+int RenewCommand::Execute(CliContext& context) {
+  platform::Registry* registry = context.registry();
+  if (!registry)
+    return kExitFailed;
+  DiagSession session(context, *registry);
+  platform::SystemIpInterfaces interfaces;
+  diag::ReleaseRenewServices services;
+  services.registry = registry;
+  services.interfaces = &interfaces;
+  services.readGlobalConfig = [&] { return session.ReadGlobalLive(); };
+  services.clientAddress = [&] {
+    const adapter::StatusRecord status = session.ReadStatus();
+    std::array<uint8_t, 4> ip{};
+    std::memcpy(ip.data(), status.clientIp, ip.size());
+    return ip;
+  };
+  PrintingSink sink(context);
+  diag::RunReleaseRenew(services, sink);
+  return Finish(context, sink);
+}
+
+int ReconnectCommand::Execute(CliContext& context) {
+  platform::Registry* registry = context.registry();
+  if (!registry)
+    return kExitFailed;
+  DiagSession session(context, *registry);
+  store::ConfigIndex index = 0;
+  char name[store::kNameWidth] = {};
+  session.store.GetActiveConfig(&index, name);
+  if (std::strcmp(name, store::kThirdPartyConfigName) == 0)
+    return context.Fail(store::kResultRefused,
+                        "Reconnect is not available while ThirdPartyConfig is in force.");
+  platform::Clock& clock = platform::SystemClock();
+  adapter::RadioControl radio(session.store, session.globals, context.driver(), clock);
+  PrintingSink sink(context);
+  diag::RunReconnect(session.ReadGlobalLive().RadioState,
+                     {[&] { return radio.RadioOff(); }, [&] { return radio.RadioOn(); }}, clock,
+                     sink);
+  return Finish(context, sink);
+}
+
+}  // namespace zpk::cli
