@@ -5,7 +5,8 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 
-#include "cli/diag_session.h"
+#include "cli/printing_sink.h"
+#include "cli/store_session.h"
 #include "diag/diag_engine.h"
 #include "diag/event_log_client.h"
 #include "diag/ping_parameters.h"
@@ -109,7 +110,7 @@ int PingCommand::Execute(CliContext& context) {
   platform::Registry* registry = context.registry();
   if (!registry)
     return kExitFailed;
-  DiagSession session(context, *registry);
+  StoreSession session(context, *registry);
   const adapter::StatusRecord status = session.ReadStatus();
   if (diag::DiagEngine::ValidateAddress(DottedAddress(status.clientIp)) != diag::kAddressValid)
     return context.Fail(store::kResultBadArgument, std::string(diag::kInvalidDeviceAddress));
@@ -133,7 +134,7 @@ int PingCommand::Execute(CliContext& context) {
     case diag::PingEdit::kInvalidTimeout:
       return context.Fail(store::kResultBadArgument, std::string(diag::PingEditMessage(edit)));
     case diag::PingEdit::kChanged:
-      if (const int result = session.globals.ApplyGlobalConfig(&copy); result != 0)
+      if (const int result = session.globals().ApplyGlobalConfig(&copy); result != 0)
         return context.Fail(result, std::string(diag::kModificationError));
       break;
     case diag::PingEdit::kUnchanged:

@@ -4,7 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "adapter/radio_control.h"
-#include "cli/diag_session.h"
+#include "cli/printing_sink.h"
+#include "cli/store_session.h"
 #include "diag/reconnect.h"
 #include "diag/release_renew.h"
 #include "platform/clock.h"
@@ -27,7 +28,7 @@ int RenewCommand::Execute(CliContext& context) {
   platform::Registry* registry = context.registry();
   if (!registry)
     return kExitFailed;
-  DiagSession session(context, *registry);
+  StoreSession session(context, *registry);
   platform::SystemIpInterfaces interfaces;
   diag::ReleaseRenewServices services;
   services.registry = registry;
@@ -48,15 +49,15 @@ int ReconnectCommand::Execute(CliContext& context) {
   platform::Registry* registry = context.registry();
   if (!registry)
     return kExitFailed;
-  DiagSession session(context, *registry);
+  StoreSession session(context, *registry);
   store::ConfigIndex index = 0;
   char name[store::kNameWidth] = {};
-  session.store.GetActiveConfig(&index, name);
+  session.store().GetActiveConfig(&index, name);
   if (std::strcmp(name, store::kThirdPartyConfigName) == 0)
     return context.Fail(store::kResultRefused,
                         "Reconnect is not available while ThirdPartyConfig is in force.");
   platform::Clock& clock = platform::SystemClock();
-  adapter::RadioControl radio(session.store, session.globals, context.driver(), clock);
+  adapter::RadioControl radio(session.store(), session.globals(), context.driver(), clock);
   PrintingSink sink(context);
   diag::RunReconnect(session.ReadGlobalLive().RadioState,
                      {[&] { return radio.RadioOff(); }, [&] { return radio.RadioOn(); }}, clock,

@@ -2,7 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "cli/diag_session.h"
+#include "cli/printing_sink.h"
+#include "cli/store_session.h"
 #include "diag/diag_report.h"
 #include "platform/version.h"
 #include "store/store_results.h"
@@ -14,7 +15,7 @@ namespace {
 // The strongest signal the status view shows for a connected adapter.
 constexpr int32_t kStrongestRssi = -20;
 
-diag::ReportInputs Gather(DiagSession& session, platform::Registry& registry) {
+diag::ReportInputs Gather(StoreSession& session, platform::Registry& registry) {
   diag::ReportInputs in;
   in.status = session.ReadStatus();
   const uint32_t cardState = in.status.cardState;
@@ -24,15 +25,15 @@ diag::ReportInputs Gather(DiagSession& session, platform::Registry& registry) {
     in.status.rssi = kStrongestRssi;
   in.versionText = std::string(platform::kVersionText);
   uint32_t count = 0;
-  if (session.store.GetProfileCount(&count) == 0)
+  if (session.store().GetProfileCount(&count) == 0)
     in.numConfigs = count;
   char name[store::kNameWidth] = {};
-  session.store.GetActiveConfig(&in.activeIndex, name);
+  session.store().GetActiveConfig(&in.activeIndex, name);
   in.activeName = name;
   in.global = session.ReadGlobalLive();
   if (in.activeIndex != store::kThirdPartyIndex)
-    session.store.ReadProfileByName(name, &in.profile);
-  session.globals.ReadThirdPartyConfig(&in.thirdParty);
+    session.store().ReadProfileByName(name, &in.profile);
+  session.globals().ReadThirdPartyConfig(&in.thirdParty);
   diag::ReadReportRegistryValues(registry, &in);
   return in;
 }
@@ -47,7 +48,7 @@ int ReportCommand::Execute(CliContext& context) {
   platform::Registry* registry = context.registry();
   if (!registry)
     return kExitFailed;
-  DiagSession session(context, *registry);
+  StoreSession session(context, *registry);
   if (!diag::WriteReport(path_, diag::BuildReportLines(Gather(session, *registry))))
     return context.Fail(store::kResultBadArgument, "the report could not be written to " + path_);
   if (context.json())

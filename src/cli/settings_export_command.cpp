@@ -3,7 +3,7 @@
 #include <array>
 #include <nlohmann/json.hpp>
 
-#include "cli/config_session.h"
+#include "cli/store_session.h"
 #include "settingsfile/settings_export.h"
 #include "store/store_results.h"
 
@@ -22,10 +22,10 @@ void SettingsExportCommand::Configure(CLI::App& app) {
 }
 
 int SettingsExportCommand::Execute(CliContext& context) {
-  std::unique_ptr<ConfigSession> session = ConfigSession::Open(context);
+  std::unique_ptr<StoreSession> session = OpenStoreSession(context);
   if (session == nullptr)
     return kExitFailed;
-  if (!admin_.Enter(context, session->globals))
+  if (!admin_.Enter(context, session->globals(), session->registry()))
     return kExitFailed;
   SettingsParts chosen = parts_.Chosen();
   // The records as the configuration cache holds them.
@@ -35,19 +35,19 @@ int SettingsExportCommand::Execute(CliContext& context) {
   store::ThirdPartyConfig thirdParty{};
   settingsfile::ExportRequest request;
   if (chosen.profiles) {
-    session->store.ReadAllProfiles(profiles.data(), &count);
+    session->store().ReadAllProfiles(profiles.data(), &count);
     request.profileCount = static_cast<int>(count);
     request.profiles = profiles.data();
   }
   if (chosen.global) {
-    session->globals.ReadGlobalConfigLive(&global);
+    session->globals().ReadGlobalConfigLive(&global);
     request.global = &global;
   }
   if (chosen.thirdParty) {
-    session->globals.ReadThirdPartyConfig(&thirdParty);
+    session->globals().ReadThirdPartyConfig(&thirdParty);
     request.thirdParty = &thirdParty;
   }
-  settingsfile::StoreExportChecks checks(session->store);
+  settingsfile::StoreExportChecks checks(session->store());
   int result = settingsfile::ExportSettings(file_, &request, checks);
   if (result != store::kResultDone)
     return context.Fail(result, kExportError);

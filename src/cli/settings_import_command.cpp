@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "cli/config_session.h"
+#include "cli/store_session.h"
 #include "settingsfile/import_procedure.h"
 #include "store/store_results.h"
 
@@ -17,18 +17,19 @@ void SettingsImportCommand::Configure(CLI::App& app) {
 }
 
 int SettingsImportCommand::Execute(CliContext& context) {
-  std::unique_ptr<ConfigSession> session = ConfigSession::Open(context);
+  std::unique_ptr<StoreSession> session = OpenStoreSession(context);
   if (session == nullptr)
     return kExitFailed;
-  if (!admin_.Enter(context, session->globals))
+  if (!admin_.Enter(context, session->globals(), session->registry()))
     return kExitFailed;
   SettingsParts chosen = parts_.Chosen();
   settingsfile::ImportChoices choices{chosen.global, chosen.thirdParty, chosen.profiles, !add_};
   uint32_t cached = 0;
-  session->store.GetProfileCount(&cached);
-  settingsfile::ImportTarget target{session->store, session->globals, session->access, cached};
+  session->store().GetProfileCount(&cached);
+  settingsfile::ImportTarget target{session->store(), session->globals(), session->access(),
+                                    cached};
   settingsfile::ImportOutcome outcome = settingsfile::ImportSettingsFile(file_, choices, target);
-  session->store.FlushConfigs();
+  session->store().FlushConfigs();
   if (outcome.result != store::kResultDone)
     return context.Fail(outcome.result, outcome.message);
   if (context.json()) {

@@ -6,7 +6,19 @@ std::unique_ptr<StoreSession> OpenStoreSession(CliContext& context) {
   platform::Registry* registry = context.registry();
   if (registry == nullptr)
     return nullptr;
-  return std::make_unique<StoreSession>(*registry);
+  return std::make_unique<StoreSession>(context, *registry);
+}
+
+store::GlobalConfig StoreSession::ReadGlobalLive() {
+  store::GlobalConfig record{};
+  globals_.ReadGlobalConfigLive(&record);
+  return record;
+}
+
+adapter::StatusRecord StoreSession::ReadStatus() {
+  adapter::StatusRecord record{};
+  status_.GetAdapterStatus(&record);
+  return record;
 }
 
 void BootstrapWhenAsked(CliContext& context) {

@@ -122,10 +122,10 @@ TEST_F(SettingsCommandsTest, RefusalsAndMessages) {
   for (const Case& c : std::vector<Case>{
            {{"export", file, "--admin-password-file", wrongPassword_},
             kExitFailed,
-            "Error: Incorrect Password\n"},
+            "Incorrect Password\n"},
            {{"import", file, "--admin-password-file", wrongPassword_},
             kExitFailed,
-            "Error: Incorrect Password\n"},
+            "Incorrect Password\n"},
            {{"fileinfo", notSettings}, kExitFailed, "Error: Invalid config file\n"},
            {{"import", notSettings, "--admin-password-file", password_},
             kExitFailed,

@@ -1,20 +1,8 @@
-#include "cli/diag_session.h"
+#include "cli/printing_sink.h"
 
 #include <cstdio>
 
 namespace zpk::cli {
-
-store::GlobalConfig DiagSession::ReadGlobalLive() {
-  store::GlobalConfig record{};
-  globals.ReadGlobalConfigLive(&record);  // a failed radio query keeps the stored RadioState
-  return record;
-}
-
-adapter::StatusRecord DiagSession::ReadStatus() {
-  adapter::StatusRecord record{};
-  status.GetAdapterStatus(&record);
-  return record;
-}
 
 std::string DottedAddress(const uint8_t* bytes) {
   char text[16];
