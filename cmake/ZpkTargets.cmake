@@ -18,12 +18,12 @@ function(zpk_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name}
     PROPERTIES LABELS ${ARG_LABEL}
-    ENVIRONMENT "ZPK_SOURCE_DIR=${PROJECT_SOURCE_DIR};ZPK_BINARY_DIR=${PROJECT_BINARY_DIR}"
+    ENVIRONMENT "ZPK_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
 # zpk_fuzz_target(NAME SOURCE src DEPS ...): SOURCE defines LLVMFuzzerTestOneInput. The seed corpus
-# in fuzz/corpus/NAME is replayed by a plain test in every build; with clang a libFuzzer binary
+# in fuzz/corpus/NAME is replayed by a plain test in every build; with ZPK_FUZZ a libFuzzer binary
 # NAME_fuzzer is built as well.
 function(zpk_fuzz_target name)
   cmake_parse_arguments(ARG "" "SOURCE" "DEPS" ${ARGN})
@@ -33,7 +33,7 @@ function(zpk_fuzz_target name)
   add_test(NAME fuzz_replay.${name}
     COMMAND ${name}_replay ${PROJECT_SOURCE_DIR}/fuzz/corpus/${name})
   set_tests_properties(fuzz_replay.${name} PROPERTIES LABELS fuzz)
-  if(ZPK_LIBFUZZER)
+  if(ZPK_FUZZ)
     add_executable(${name}_fuzzer ${ARG_SOURCE})
     target_include_directories(${name}_fuzzer PRIVATE ${PROJECT_SOURCE_DIR}/src)
     target_compile_options(${name}_fuzzer PRIVATE -fsanitize=fuzzer)

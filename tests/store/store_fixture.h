@@ -29,8 +29,9 @@ class StoreFixture : public ::testing::Test {
   static store::ProfileRecord Profile(const char* name, uint32_t wepType = 0,
                                       uint32_t eapType = 0) {
     store::ProfileRecord record{};
-    std::strncpy(record.ConfigName, name, sizeof record.ConfigName);
-    std::strcpy(record.SSID, name);
+    // A name of 33 bytes fills the field without a terminator, as the bad-name cases need.
+    std::memcpy(record.ConfigName, name, strnlen(name, sizeof record.ConfigName));
+    std::memcpy(record.SSID, name, strnlen(name, sizeof record.SSID - 1));
     record.PowerSave = 2;
     record.RadioMode = 10;
     record.WEPType = wepType;
