@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -13,6 +14,23 @@
 #include <vector>
 
 namespace zpk::e2e {
+
+// A file of the source tree.
+inline std::string Source(const std::string& path) {
+  return std::string(std::getenv("ZPK_SOURCE_DIR")) + "/" + path;
+}
+
+// Polls `condition` every 50 ms until it holds or `limit` has passed; its last answer.
+template <typename Condition>
+bool Eventually(Condition condition, std::chrono::milliseconds limit) {
+  auto deadline = std::chrono::steady_clock::now() + limit;
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (condition())
+      return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return condition();
+}
 
 // A child process whose standard output and error go to files; killed and reaped on destruction
 // so that a failing test never leaves a simulator running.

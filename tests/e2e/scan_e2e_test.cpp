@@ -19,10 +19,6 @@ namespace {
 const std::string kMrwsimd = ZPK_MRWSIMD_PATH;
 const std::string kZpkctl = ZPK_ZPKCTL_PATH;
 
-std::string Source(const std::string& path) {
-  return std::string(std::getenv("ZPK_SOURCE_DIR")) + "/" + path;
-}
-
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path);
   std::stringstream text;

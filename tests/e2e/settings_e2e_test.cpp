@@ -22,10 +22,6 @@ const std::string kZpkctl = ZPK_ZPKCTL_PATH;
 constexpr char kConfigsKey[] =
     "HKEY_LOCAL_MACHINE\\SYSTEM\\CurrentControlSet\\Services\\MRW_CF\\MRWCF1\\Parms\\Configs";
 
-std::string Source(const std::string& path) {
-  return std::string(std::getenv("ZPK_SOURCE_DIR")) + "/" + path;
-}
-
 std::string ReadText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

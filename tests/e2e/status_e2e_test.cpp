@@ -17,23 +17,8 @@
 namespace zpk::e2e {
 namespace {
 
-std::string Source(const std::string& path) {
-  return std::string(std::getenv("ZPK_SOURCE_DIR")) + "/" + path;
-}
-
 const std::string kMrwsimd = ZPK_MRWSIMD_PATH;
 const std::string kZpkctl = ZPK_ZPKCTL_PATH;
-
-template <typename Condition>
-bool Eventually(Condition condition, std::chrono::milliseconds limit) {
-  auto deadline = std::chrono::steady_clock::now() + limit;
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (condition())
-      return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return condition();
-}
 
 class StatusE2eTest : public ::testing::Test {
  protected:
