@@ -4,15 +4,16 @@
 
 #include "cli/cli_context.h"
 #include "cli/field_values.h"
-#include "cli/store_session.h"
+#include "session/session.h"
+#include "session/text_narrowing.h"
 
 namespace zpk::cli {
 
 void ProfileListCommand::Configure(CLI::App&) {}
 
 int ProfileListCommand::Execute(CliContext& context) {
-  std::unique_ptr<StoreSession> session = OpenStoreSession(context);
-  if (!session)
+  session::Session* session = context.session();
+  if (session == nullptr)
     return kExitFailed;
   store::ProfileRecord profiles[store::kMaxProfiles];
   uint32_t count = 0;
@@ -23,8 +24,8 @@ int ProfileListCommand::Execute(CliContext& context) {
   for (uint32_t i = 0; i < count; ++i) {
     const store::ProfileRecord& profile = profiles[i];
     auto index = static_cast<store::ConfigIndex>(i + 1);
-    std::string name(profile.ConfigName, strnlen(profile.ConfigName, sizeof profile.ConfigName));
-    std::string ssid(profile.SSID, strnlen(profile.SSID, sizeof profile.SSID));
+    std::string name = session::WidenField(profile.ConfigName, sizeof profile.ConfigName);
+    std::string ssid = session::WidenField(profile.SSID, sizeof profile.SSID);
     std::string security = FieldValueText("WEPType", profile.WEPType);
     if (context.json()) {
       list.push_back({{"index", index},

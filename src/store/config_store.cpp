@@ -151,12 +151,12 @@ uint32_t RadioModeForChipSet(uint32_t chipSet) {
 uint32_t RadioModeForRadioType(uint32_t radioType, uint32_t current) {
   switch (radioType) {
     case 0:
-    case adapter::kRadioExtraFlag:
+    case kRadioExtraFlag:
       return kRadioModeBgFull;
-    case adapter::kRadio80211n:
-    case adapter::kRadio80211n | adapter::kRadioExtraFlag:
+    case kRadio80211n:
+    case kRadio80211n | kRadioExtraFlag:
       return kRadioModeBgnFull;
-    case adapter::kRadio5GHz | adapter::kRadio80211n:
+    case kRadio5GHz | kRadio80211n:
       return kDefaultRadioMode;
     default:
       return current;
@@ -319,9 +319,7 @@ int ConfigStore::NewProfileDefaults(ProfileRecord* record) {
   *record = ProfileRecord{};
   record->PowerSave = kDefaultPowerSave;
   record->RadioMode = RadioModeForChipSet(status_.GetRadioChipSet());
-  adapter::StatusRecord status;
-  if (status_.GetAdapterStatus(&status) == adapter::kStatusFilled)
-    record->RadioMode = RadioModeForRadioType(status.radioType, record->RadioMode);
+  record->RadioMode = RadioModeForRadioType(status_.GetRadioType(), record->RadioMode);
   if (driver_.GetServiceLevel() >= kWlanServiceLevel)
     record->RadioMode = kDefaultRadioMode;
   ReadProfileValues(access_, kDefaultSettingsIndex, record);
@@ -385,9 +383,7 @@ int ConfigStore::CommitProfile(const char* name, const ProfileRecord* record) {
 }
 
 void ConfigStore::NotifyProfileChange(ConfigIndex index, const char* name) {
-  adapter::StatusRecord status;
-  status_.GetAdapterStatus(&status);
-  if (status.cardState == adapter::kCardRadioDisabled)
+  if (status_.IsRadioDisabled())
     return;
   ConfigIndex active = kThirdPartyIndex;
   GetActiveConfig(&active, nullptr);
@@ -476,13 +472,8 @@ int ConfigStore::ActivateConfig(const char* name) {
     if (transaction.Commit() != RegStatus::kOk)
       return kResultRegistryFailure;
   }
-  uint8_t buffer[adapter::kSettingsChangedProfileSize] = {};
-  std::memcpy(buffer + adapter::kCommandHeaderSize, &index, sizeof index);
-  std::memcpy(buffer + adapter::kCommandHeaderSize + sizeof index, &profile, sizeof profile);
-  if (driver_.SendCommand(adapter::Direction::kSet, adapter::kCmdSettingsChanged, buffer,
-                          sizeof buffer) == 0) {
+  if (!AnnounceRecord(driver_, index, profile))
     return kResultDone;
-  }
   bool switched = (previous == kThirdPartyIndex) != (index == kThirdPartyIndex);
   if (!switched)
     return kResultDone;

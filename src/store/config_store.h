@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
-#include "adapter/adapter_status.h"
-#include "adapter/driver_commands.h"
+#include "store/adapter_facts.h"
 #include "store/global_settings.h"
 #include "store/records.h"
 #include "store/registry_access.h"
+#include "store/settings_announcer.h"
 
 // The profiles of the configuration tree: counting, lookup by name, reading, adding, committing
 // (which also renames), deleting and activating, the defaults of a new profile, the validation
@@ -27,8 +27,8 @@ inline constexpr ConfigIndex kNameNotFound = -1;
 
 class ConfigStore {
  public:
-  ConfigStore(RegistryAccess& access, GlobalSettings& globals, adapter::DriverCommands& driver,
-              adapter::AdapterStatus& status)
+  ConfigStore(RegistryAccess& access, GlobalSettings& globals, SettingsAnnouncer& driver,
+              AdapterFacts& status)
       : access_(access), globals_(globals), driver_(driver), status_(status) {}
 
   // 0 for "ThirdPartyConfig", 1..NumConfigs for a profile; kNameNotFound or kNameUnusable.
@@ -87,8 +87,8 @@ class ConfigStore {
 
   RegistryAccess& access_;
   GlobalSettings& globals_;
-  adapter::DriverCommands& driver_;
-  adapter::AdapterStatus& status_;
+  SettingsAnnouncer& driver_;
+  AdapterFacts& status_;
 };
 
 }  // namespace zpk::store

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "adapter/adapter_status.h"
-#include "adapter/driver_commands.h"
+#include "store/adapter_facts.h"
 #include "store/records.h"
 #include "store/registry_access.h"
+#include "store/settings_announcer.h"
 
 // The two single records of the store: GlobalConfig (read with defaults, checked, repaired,
 // written and applied, which tells the driver) and ThirdPartyConfig.
@@ -25,8 +25,7 @@ std::string DefaultCertPath(RegistryAccess& access);
 
 class GlobalSettings {
  public:
-  GlobalSettings(RegistryAccess& access, adapter::DriverCommands& driver,
-                 adapter::AdapterStatus& status)
+  GlobalSettings(RegistryAccess& access, SettingsAnnouncer& driver, AdapterFacts& status)
       : access_(access), driver_(driver), status_(status) {}
 
   // 3 without record; else 0 with the defaults overlaid by every value present in the key.
@@ -60,8 +59,8 @@ class GlobalSettings {
 
  private:
   RegistryAccess& access_;
-  adapter::DriverCommands& driver_;
-  adapter::AdapterStatus& status_;
+  SettingsAnnouncer& driver_;
+  AdapterFacts& status_;
 };
 
 }  // namespace zpk::store

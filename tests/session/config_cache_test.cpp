@@ -1,14 +1,21 @@
-#include "store/config_cache.h"
+#include "session/config_cache.h"
 
 #include <gtest/gtest.h>
 
 #include "adapter/radio_control.h"
 #include "store/store_fixture.h"
 
-namespace zpk::store {
+namespace zpk::session {
+
+using store::ConfigIndex;
+using store::GlobalConfig;
+using store::kActiveConfigValue;
+using store::kConfigsKey;
+using store::kNumConfigsValue;
+using store::ProfileRecord;
 namespace {
 
-class ConfigCacheTest : public testing::StoreFixture {
+class ConfigCacheTest : public zpk::testing::StoreFixture {
  protected:
   platform::FakeClock clock_;
   adapter::RadioControl radio_{store_, globals_, driver_, clock_};
@@ -63,7 +70,7 @@ TEST_F(ConfigCacheTest, ToggleSwitchesOffWhenLiveStateIsOnEvenIfRefused) {
   EXPECT_EQ(radio[0].buffer[8], 0);
 }
 
-class RadioControlTest : public testing::StoreFixture {
+class RadioControlTest : public zpk::testing::StoreFixture {
  protected:
   uint32_t StoredRadioState() {
     GlobalConfig global;
@@ -103,4 +110,4 @@ TEST_F(RadioControlTest, OnActivatesTheConfigurationInForceAgain) {
 }
 
 }  // namespace
-}  // namespace zpk::store
+}  // namespace zpk::session
