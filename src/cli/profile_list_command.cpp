@@ -16,7 +16,8 @@ int ProfileListCommand::Execute(CliContext& context) {
     return kExitFailed;
   store::ProfileRecord profiles[store::kMaxProfiles];
   uint32_t count = 0;
-  session->store().ReadAllProfiles(profiles, &count);
+  uint32_t missing = 0;
+  session->store().ReadAllProfiles(profiles, &count, &missing);
   store::ConfigIndex active = 0;
   session->store().GetActiveConfig(&active, nullptr);
   nlohmann::json list = nlohmann::json::array();
@@ -26,7 +27,13 @@ int ProfileListCommand::Execute(CliContext& context) {
     std::string name(profile.ConfigName, strnlen(profile.ConfigName, sizeof profile.ConfigName));
     std::string ssid(profile.SSID, strnlen(profile.SSID, sizeof profile.SSID));
     std::string security = FieldValueText("WEPType", profile.WEPType);
-    if (context.json()) {
+    bool keyMissing = (missing >> i) & 1u;
+    if (context.json() && keyMissing) {
+      list.push_back({{"index", index}, {"missing", true}, {"active", index == active}});
+    } else if (keyMissing) {
+      context.out() << (index == active ? "* " : "  ") << index
+                    << "  (missing: no stored profile)\n";
+    } else if (context.json()) {
       list.push_back({{"index", index},
                       {"name", name},
                       {"ssid", ssid},

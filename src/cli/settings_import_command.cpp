@@ -36,7 +36,11 @@ int SettingsImportCommand::Execute(CliContext& context) {
     context.PrintJson({{"result", outcome.result},
                        {"profiles", outcome.profilesStored},
                        {"global", outcome.global.has_value()},
-                       {"thirdParty", outcome.thirdParty.has_value()}});
+                       {"thirdParty", outcome.thirdParty.has_value()},
+                       {"changes", outcome.changes}});
+  } else {
+    for (const std::string& change : outcome.changes)
+      context.out() << change << '\n';
   }
   return kExitOk;
 }
