@@ -197,6 +197,15 @@ uint32_t ConfigStore::ProfileCountOrZero() {
 }
 
 ConfigIndex ConfigStore::GetConfigIndex(const char* name) {
+  // One transaction gives the count and the names one view of the tree and saves a lock round
+  // per read. Committing a read-only transaction ends it without dooming one that encloses it.
+  platform::RegistryTransaction snapshot(access_.registry());
+  ConfigIndex found = FindConfigIndex(name);
+  snapshot.Commit();
+  return found;
+}
+
+ConfigIndex ConfigStore::FindConfigIndex(const char* name) {
   uint32_t count = 0;
   if (ReadConfigsDword(kNumConfigsValue, &count) != 0)
     return kNameNotFound;
@@ -206,22 +215,16 @@ ConfigIndex ConfigStore::GetConfigIndex(const char* name) {
     return kThirdPartyIndex;
   if (std::strcmp(name, kGlobalConfigName) == 0)
     return kNameNotFound;
-  // Profiles above 20 have no key, so looking further could never match. One transaction saves
-  // the store a lock round per name.
+  // Profiles above 20 have no key, so looking further could never match.
   count = std::min<uint32_t>(count, kMaxProfiles);
-  platform::RegistryTransaction snapshot(access_.registry());
-  ConfigIndex found = kNameNotFound;
-  for (ConfigIndex index = kFirstProfileIndex;
-       index <= static_cast<ConfigIndex>(count) && found == kNameNotFound; ++index) {
+  for (ConfigIndex index = kFirstProfileIndex; index <= static_cast<ConfigIndex>(count); ++index) {
     char stored[kNameWidth];
     if (access_.ReadRecordText(index, "ConfigName", stored, sizeof stored) == 0 &&
         std::strcmp(stored, name) == 0) {
-      found = index;
+      return index;
     }
   }
-  // Committing a read-only transaction ends it without dooming one that encloses it.
-  snapshot.Commit();
-  return found;
+  return kNameNotFound;
 }
 
 int ConfigStore::GetActiveConfig(ConfigIndex* index, char* name) {
@@ -440,7 +443,7 @@ void ConfigStore::NotifyProfileChange(ConfigIndex index, const char* name) {
 
 int ConfigStore::RenumberAfterDelete(ConfigIndex deleted, uint32_t count) {
   platform::Registry& registry = access_.registry();
-  if (registry.DeleteKey(*ConfigKeyPath(deleted)) != RegStatus::kOk)
+  if (registry.DeleteKey(ConfigKeyPathView(deleted)) != RegStatus::kOk)
     return kResultRegistryFailure;
   if (count <= 1)
     return kResultDone;
@@ -451,7 +454,7 @@ int ConfigStore::RenumberAfterDelete(ConfigIndex deleted, uint32_t count) {
       return kResultRegistryFailure;
   }
   // When the deleted profile was the last one its key is gone already.
-  RegStatus last = registry.DeleteKey(*ConfigKeyPath(static_cast<ConfigIndex>(count)));
+  RegStatus last = registry.DeleteKey(ConfigKeyPathView(static_cast<ConfigIndex>(count)));
   return last == RegStatus::kOk || last == RegStatus::kNotFound ? kResultDone
                                                                 : kResultRegistryFailure;
 }

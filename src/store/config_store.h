@@ -77,6 +77,8 @@ class ConfigStore {
   int BootstrapConfigStore();
 
  private:
+  // GetConfigIndex inside the caller's transaction.
+  ConfigIndex FindConfigIndex(const char* name);
   int ReadConfigsDword(std::string_view name, uint32_t* value);
   int WriteConfigsDword(std::string_view name, uint32_t value);
   // NumConfigs capped to the 20 profiles that can exist; 0 when unreadable.

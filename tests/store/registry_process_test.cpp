@@ -76,6 +76,32 @@ pid_t Spawn(const std::string& path, Work work) {
   return pid;
 }
 
+// Spawn, with the child waiting for its byte on the `start` pipe first, so that all start at once.
+template <typename Work>
+pid_t SpawnWaiting(const std::string& path, int start[2], Work work) {
+  return Spawn(path, [start, work](platform::Registry& registry) {
+    char go;
+    if (read(start[0], &go, 1) != 1)
+      return 2;
+    return work(registry);
+  });
+}
+
+// Lets the children waiting on the `start` pipe go (one byte each) and waits until every one has
+// exited with 0.
+template <size_t N>
+void StartAndWait(int start[2], const pid_t (&children)[N]) {
+  close(start[0]);
+  const std::string go(N, 'g');
+  ASSERT_EQ(write(start[1], go.data(), N), static_cast<ssize_t>(N));
+  close(start[1]);
+  for (pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
+  }
+}
+
 TEST_F(RegistryProcessTest, KilledProfileWriterLeavesOldOrNewRecord) {
   const ProfileRecord first = Profile('a', 10);
   const ProfileRecord second = Profile('b', 20);
@@ -135,10 +161,7 @@ TEST_F(RegistryProcessTest, TwoWritersAtOnceBothSucceed) {
   ASSERT_EQ(pipe(start), 0);
   pid_t writers[2];
   for (int w = 0; w < 2; ++w) {
-    writers[w] = Spawn(path_, [&, w](platform::Registry& registry) {
-      char go;
-      if (read(start[0], &go, 1) != 1)
-        return 2;
+    writers[w] = SpawnWaiting(path_, start, [&, w](platform::Registry& registry) {
       RegistryAccess access(registry);
       int failures = 0;
       for (int i = 0; i < kWrites; ++i) {
@@ -151,14 +174,7 @@ TEST_F(RegistryProcessTest, TwoWritersAtOnceBothSucceed) {
     });
     ASSERT_GT(writers[w], 0);
   }
-  close(start[0]);
-  ASSERT_EQ(write(start[1], "gg", 2), 2);
-  close(start[1]);
-  for (pid_t writer : writers) {
-    int status = 0;
-    ASSERT_EQ(waitpid(writer, &status, 0), writer);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "writer status " << status;
-  }
+  StartAndWait(start, writers);
 
   auto registry = Open();
   ASSERT_NE(registry, nullptr);
@@ -225,10 +241,7 @@ TEST_F(RegistryProcessTest, RacingProfileOperationsLeaveAWholeProfileList) {
   ASSERT_EQ(pipe(start), 0);
   pid_t workers[kProcesses];
   for (int w = 0; w < kProcesses; ++w) {
-    workers[w] = Spawn(path_, [&, w](platform::Registry& registry) {
-      char go;
-      if (read(start[0], &go, 1) != 1)
-        return 2;
+    workers[w] = SpawnWaiting(path_, start, [&, w](platform::Registry& registry) {
       ProcessStore own(registry);
       int wrong = 0;
       auto end = std::chrono::steady_clock::now() + kRunTime;
@@ -238,14 +251,7 @@ TEST_F(RegistryProcessTest, RacingProfileOperationsLeaveAWholeProfileList) {
     });
     ASSERT_GT(workers[w], 0);
   }
-  close(start[0]);
-  ASSERT_EQ(write(start[1], "ggg", kProcesses), kProcesses);
-  close(start[1]);
-  for (pid_t worker : workers) {
-    int status = 0;
-    ASSERT_EQ(waitpid(worker, &status, 0), worker);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "worker status " << status;
-  }
+  StartAndWait(start, workers);
 
   // Every round undid itself: the base profile alone is left, counted once, active.
   auto registry = Open();
