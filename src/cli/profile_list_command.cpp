@@ -17,7 +17,8 @@ int ProfileListCommand::Execute(CliContext& context) {
     return kExitFailed;
   store::ProfileRecord profiles[store::kMaxProfiles];
   uint32_t count = 0;
-  session->store().ReadAllProfiles(profiles, &count);
+  uint32_t missing = 0;
+  session->store().ReadAllProfiles(profiles, &count, &missing);
   store::ConfigIndex active = 0;
   session->store().GetActiveConfig(&active, nullptr);
   nlohmann::json list = nlohmann::json::array();
@@ -27,7 +28,13 @@ int ProfileListCommand::Execute(CliContext& context) {
     std::string name = session::WidenField(profile.ConfigName, sizeof profile.ConfigName);
     std::string ssid = session::WidenField(profile.SSID, sizeof profile.SSID);
     std::string security = FieldValueText("WEPType", profile.WEPType);
-    if (context.json()) {
+    bool keyMissing = (missing >> i) & 1u;
+    if (context.json() && keyMissing) {
+      list.push_back({{"index", index}, {"missing", true}, {"active", index == active}});
+    } else if (keyMissing) {
+      context.out() << (index == active ? "* " : "  ") << index
+                    << "  (missing: no stored profile)\n";
+    } else if (context.json()) {
       list.push_back({{"index", index},
                       {"name", name},
                       {"ssid", ssid},

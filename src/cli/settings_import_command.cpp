@@ -28,7 +28,11 @@ int SettingsImportCommand::Apply(CliContext& context, session::Session& session)
     context.PrintJson({{"result", outcome.result},
                        {"profiles", outcome.profilesStored},
                        {"global", outcome.global.has_value()},
-                       {"thirdParty", outcome.thirdParty.has_value()}});
+                       {"thirdParty", outcome.thirdParty.has_value()},
+                       {"changes", outcome.changes}});
+  } else {
+    for (const std::string& change : outcome.changes)
+      context.out() << change << '\n';
   }
   return kExitOk;
 }

@@ -115,6 +115,20 @@ int GlobalSettings::WriteGlobalConfig(const GlobalConfig& record) {
   return WriteGlobalValues(access_, record);
 }
 
+int GlobalSettings::StoreRadioState(uint32_t state) {
+  // Read and written under one lock, so that a global write of another process in between is
+  // not undone by this one.
+  platform::RegistryTransaction transaction(access_.registry());
+  if (!transaction.began())
+    return kResultRegistryFailure;
+  GlobalConfig global;
+  ReadGlobalConfig(&global);
+  global.RadioState = state;
+  if (WriteGlobalConfig(global) != 0 || transaction.Commit() != platform::RegStatus::kOk)
+    return kResultRegistryFailure;
+  return kResultDone;
+}
+
 int GlobalSettings::StoreGlobalConfig(const GlobalConfig* record) {
   if (record == nullptr)
     return kResultInvalidRecord;

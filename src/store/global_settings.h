@@ -44,6 +44,9 @@ class GlobalSettings {
   // The checking and writing part of ApplyGlobalConfig, for callers that write more in the same
   // transaction and tell the driver after their commit with NotifyGlobalConfig.
   int StoreGlobalConfig(const GlobalConfig* record);
+  // Stores RadioState (the radio's lasting setting) in the global record; 1 when it could not be
+  // stored. The driver is not told.
+  int StoreRadioState(uint32_t state);
   // Sends the stored record to the driver (SettingsChanged for index -1); the driver's answer is
   // not reported.
   void NotifyGlobalConfig();

@@ -99,6 +99,17 @@ TEST_F(RadioControlTest, RefusedSwitchReturnsAtOnceButStoresTheState) {
   EXPECT_TRUE(driver_.SetCommands(adapter::kCmdSettingsChanged).empty());
 }
 
+TEST_F(RadioControlTest, SwitchWhoseStateCannotBeStoredIsNotMade) {
+  Seed({"A"});
+  auto before = Snapshot();
+  registry_.SetWritesFail(true);
+  EXPECT_EQ(radio_.RadioOff(), 0);
+  EXPECT_EQ(radio_.RadioOn(), 0);
+  registry_.SetWritesFail(false);
+  EXPECT_EQ(Snapshot(), before);
+  EXPECT_TRUE(driver_.sent.empty());
+}
+
 TEST_F(RadioControlTest, OnActivatesTheConfigurationInForceAgain) {
   Seed({"A", "B"}, 0);
   EXPECT_EQ(radio_.RadioOn(), 1);
