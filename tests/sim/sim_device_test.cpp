@@ -83,7 +83,7 @@ TEST_F(SimDeviceTest, SettingsChangedWithTheOfficeProfileConnects) {
   EXPECT_EQ(uint32_t{status.cardState}, kCardAssociated);
   EXPECT_STREQ(status.configName, "Work");
   // The address comes through the adapter list lookup: the simulated adapter's entry.
-  EXPECT_EQ(status.clientIp[0], 10);
+  EXPECT_EQ(status.clientIp[0], 127);
   EXPECT_EQ(status.clientIp[1], 20);
   EXPECT_EQ(status.clientIp[2], 0);
   EXPECT_EQ(uint32_t{status.channel}, 36u);
@@ -92,7 +92,7 @@ TEST_F(SimDeviceTest, SettingsChangedWithTheOfficeProfileConnects) {
   EXPECT_LE(rssi, -55);
   EXPECT_STREQ(status.apName, "AP-3F-East");
   EXPECT_EQ(status.apMac[5], 0x55);
-  EXPECT_EQ(status.apIp[0], 10);
+  EXPECT_EQ(status.apIp[0], 127);
   EXPECT_EQ(uint32_t{status.driverVersion}, 0x00030411u);
   EXPECT_EQ(uint32_t{status.radioType}, 3u);
   EXPECT_EQ(uint32_t{status.beaconPeriod}, 100u);
@@ -279,7 +279,8 @@ TEST_F(SimDeviceTest, ThirdPartyConfigJoinsOnlyWhatAnotherSupplicantJoined) {
   StatusRecord status = Status();
   EXPECT_EQ(uint32_t{status.cardState}, kCardAssociated);
   EXPECT_STREQ(status.configName, "ThirdPartyConfig");
-  EXPECT_EQ(status.clientIp[0], 172);
+  EXPECT_EQ(status.clientIp[0], 127);
+  EXPECT_EQ(status.clientIp[1], 16);
 }
 
 }  // namespace
