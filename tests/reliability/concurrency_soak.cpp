@@ -49,13 +49,6 @@ constexpr const char* kSimulatorReadErrors[] = {"names no stored profile",
 // The pass phrase of the Office profile that the demo's registry file holds.
 constexpr const char* kOfficePassphrase = "correct horse battery";
 
-std::string ReadWhole(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // Errors and counts of the whole run, shared by the threads.
 class Tally {
  public:
@@ -150,7 +143,7 @@ class Soak {
     struct stat info;
     if (!e2e::Eventually([&] { return stat(device.c_str(), &info) == 0; },
                          std::chrono::seconds(30))) {
-      tally_.Error("setup", "mrwsimd did not start: " + ReadWhole(Path("sim.err")));
+      tally_.Error("setup", "mrwsimd did not start: " + ReadWholeFile(Path("sim.err")));
       return false;
     }
     return true;
@@ -250,7 +243,7 @@ class Soak {
   }
 
   void CheckSimulatorLog() {
-    std::istringstream log(ReadWhole(Path("sim.err")));
+    std::istringstream log(ReadWholeFile(Path("sim.err")));
     for (std::string line; std::getline(log, line);) {
       for (const char* error : kSimulatorReadErrors) {
         if (line.find(error) != std::string::npos)

@@ -63,13 +63,6 @@ std::string Lower(std::string text) {
   return text;
 }
 
-std::string ReadWhole(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 class SecretsAuditTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -210,18 +203,19 @@ TEST_F(SecretsAuditTest, NoSecretLeavesTheStoreInAnyOutput) {
        File("Audit-Wrong-Guess-5T0")});
 
   // Files the product wrote. The settings file is also read with its byte scrambling undone.
-  std::string settings = ReadWhole(Path("settings.zpk"));
+  std::string settings = ReadWholeFile(Path("settings.zpk"));
   ASSERT_FALSE(settings.empty());
   ExpectNoSecret("the settings file", settings);
   for (char& c : settings)
     c = static_cast<char>(c ^ store::kFileScrambleByte);
   ExpectNoSecret("the settings file's text", settings);
-  ExpectNoSecret("the registry file", ReadWhole(Path("tree.reg")));
-  ExpectNoSecret("the report", ReadWhole(Path("report.txt")));
+  ExpectNoSecret("the registry file", ReadWholeFile(Path("tree.reg")));
+  ExpectNoSecret("the report", ReadWholeFile(Path("report.txt")));
   simulator_->Stop();
-  ExpectNoSecret("the logging service's file", ReadWhole(Path("ib_queue.log")));
-  ExpectNoSecret("the simulator's log", ReadWhole(Path("sim.err")) + ReadWhole(Path("sim.out")));
-  EXPECT_THAT(ReadWhole(Path("report.txt")), ::testing::HasSubstr("Config Dump Fast"));
+  ExpectNoSecret("the logging service's file", ReadWholeFile(Path("ib_queue.log")));
+  ExpectNoSecret("the simulator's log",
+                 ReadWholeFile(Path("sim.err")) + ReadWholeFile(Path("sim.out")));
+  EXPECT_THAT(ReadWholeFile(Path("report.txt")), ::testing::HasSubstr("Config Dump Fast"));
 }
 
 }  // namespace

@@ -16,13 +16,6 @@ namespace {
 constexpr auto kRunLimit = std::chrono::seconds(120);
 constexpr const char* kIncorrectPassword = "Incorrect Password";
 
-std::string ReadWhole(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 }  // namespace
 
 ZpkctlRunner::ZpkctlRunner(std::string zpkctl, std::string registry, std::string runtimeDir,
@@ -41,8 +34,8 @@ ZpkctlResult ZpkctlRunner::Run(const std::vector<std::string>& args) {
     e2e::Process process(argv, outPath_, errPath_);
     result.status = process.Wait(kRunLimit);
   }
-  result.out = ReadWhole(outPath_);
-  result.err = ReadWhole(errPath_);
+  result.out = ReadWholeFile(outPath_);
+  result.err = ReadWholeFile(errPath_);
   return result;
 }
 
@@ -58,6 +51,13 @@ ZpkctlResult ZpkctlRunner::RunAsAdmin(std::vector<std::string> args) {
     current_ = (current_ + 1) % adminPasswordFiles_.size();
   }
   return result;
+}
+
+std::string ReadWholeFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
 }
 
 std::string WriteSecretFile(const std::string& path, const std::string& text) {

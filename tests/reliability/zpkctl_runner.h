@@ -37,6 +37,9 @@ class ZpkctlRunner {
   size_t current_ = 0;
 };
 
+// The whole content of a file; empty when it cannot be read.
+std::string ReadWholeFile(const std::string& path);
+
 // Writes `text` with a newline into `path` (mode 0600); the path.
 std::string WriteSecretFile(const std::string& path, const std::string& text);
 
