@@ -87,6 +87,16 @@ TEST_F(DiagE2eTest, PingLoopbackThreeTimesAndTheServiceLogsStartAndStop) {
   EXPECT_EQ(Zpkctl({"ping", "127.0.0.1", "--payload", "100"}).first, 2);
 }
 
+TEST_F(DiagE2eTest, PingWithoutDestinationAnswersFromTheAccessPointOnLoopback) {
+  if (!platform::OpenIcmpEcho()->IsValid())
+    GTEST_SKIP() << "neither an ICMP datagram socket nor a raw socket is allowed here";
+  StartSimulator();
+  Connect();
+  auto [status, out] = Zpkctl({"ping", "--count", "1"});
+  EXPECT_EQ(status, 0) << LastError();
+  EXPECT_THAT(out, ::testing::ContainsRegex("\\(1\\) 127\\.20\\.0\\.1 success [0-9]+ ms")) << out;
+}
+
 TEST_F(DiagE2eTest, PingWithoutAnAddressIsRefused) {
   // No adapter answers, so there is no own address to ping from.
   EXPECT_EQ(Zpkctl({"ping", "127.0.0.1", "--count", "1"}).first, 1);
@@ -102,9 +112,9 @@ TEST_F(DiagE2eTest, RenewReleasesAndRenewsTheSimulatedLease) {
             "***Release/Renew***\nRelease OS call success\nRenew OS call success\n"
             "---End Release/Renew---\n");
   const std::string simLog = ReadFile(dir_ + "/sim.err");
-  EXPECT_THAT(simLog, HasSubstr("dhcp: released 10.20.0."));
-  EXPECT_THAT(simLog, HasSubstr("dhcp: renewed 10.20.0."));
-  EXPECT_THAT(Zpkctl({"status"}).second, HasSubstr("IP:       10.20.0."));
+  EXPECT_THAT(simLog, HasSubstr("dhcp: released 127.20.0."));
+  EXPECT_THAT(simLog, HasSubstr("dhcp: renewed 127.20.0."));
+  EXPECT_THAT(Zpkctl({"status"}).second, HasSubstr("IP:       127.20.0."));
 }
 
 TEST_F(DiagE2eTest, ReconnectSwitchesTheRadioAndTheAdapterComesBack) {
@@ -133,7 +143,7 @@ TEST_F(DiagE2eTest, ReportMatchesTheCurrentState) {
   EXPECT_EQ(lines[0], "***Diagnostics***");
   EXPECT_EQ(lines[1], "ZPK v48.3.2.33 Driver v3.04.17");
   EXPECT_THAT(lines[4], ::testing::StartsWith("Client Name:"));
-  EXPECT_THAT(lines[6], ::testing::StartsWith(" AP Name:AP-3F-East IP: 10.20.0.1"));
+  EXPECT_THAT(lines[6], ::testing::StartsWith(" AP Name:AP-3F-East IP: 127.20.0.1"));
   EXPECT_EQ(lines[8], "Profile Name: Office");
   EXPECT_EQ(lines[9], "1 configs, current 1, name Office");
   EXPECT_THAT(text, HasSubstr("\r\nConfig Dump Office\r\n client name zpk-demo\r\n"));

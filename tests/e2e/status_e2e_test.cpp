@@ -33,7 +33,7 @@ TEST_F(StatusE2eTest, OfficeProfileConnectsAndTheWatchFollowsTheSimulator) {
   auto [status, out] = Zpkctl({"status"});
   EXPECT_EQ(status, 0);
   EXPECT_NE(out.find("Status: Connected to Office\n"), std::string::npos) << out;
-  EXPECT_NE(out.find("IP:       10.20.0."), std::string::npos) << out;
+  EXPECT_NE(out.find("IP:       127.20.0."), std::string::npos) << out;
   EXPECT_NE(out.find(" dBm\n"), std::string::npos) << out;
   EXPECT_EQ(out.find("-- dBm"), std::string::npos) << out;
   EXPECT_NE(out.find("AP name: AP-3F-East\n"), std::string::npos) << out;
