@@ -6,16 +6,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
-#include <sys/stat.h>
 
 #include <cctype>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
-#include "adapter/driver_commands.h"
-#include "e2e/process.h"
-#include "platform/paths.h"
+#include "e2e/simulator_fixture.h"
 #include "reliability/zpkctl_runner.h"
 #include "store/format_constants.h"
 #include "store/global_settings.h"
@@ -63,36 +58,21 @@ std::string Lower(std::string text) {
   return text;
 }
 
-class SecretsAuditTest : public ::testing::Test {
+class SecretsAuditTest : public e2e::SimulatorFixture {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/zpkauditXXXXXX";
-    dir_ = mkdtemp(pattern);
-    std::filesystem::create_directories(Path("run"));
+    SimulatorFixture::SetUp();
+    std::filesystem::create_directories(runtime_);
     for (const Secret& secret : Secrets())
       files_[secret.text] =
           WriteSecretFile(Path("secret" + std::to_string(files_.size())), secret.text);
-    zpkctl_ = std::make_unique<ZpkctlRunner>(ZPK_ZPKCTL_PATH, Path("registry.db"), Path("run"),
-                                             dir_, "audit");
+    zpkctl_ = std::make_unique<ZpkctlRunner>(e2e::kZpkctl, registry_, runtime_, dir_, "audit");
     zpkctl_->set_admin_password_files(
         {WriteSecretFile(Path("default"), store::DefaultAdminPassword()),
          File("Audit-Admin-Password-3X6")});
     ASSERT_EQ(Run({"reg", "import", e2e::Source("sim/installer.reg")}).status, 0);
     ASSERT_EQ(Run({"log-level", "set", "Text(High)"}).status, 0);
-    simulator_ = std::make_unique<e2e::Process>(
-        std::vector<std::string>{ZPK_MRWSIMD_PATH, "--registry", Path("registry.db"),
-                                 "--runtime-dir", Path("run"), "--env",
-                                 e2e::Source("sim/default_environment.json"), "--log-file",
-                                 Path("ib_queue.log")},
-        Path("sim.out"), Path("sim.err"));
-    const std::string device = platform::DeviceSocketPath(Path("run"), adapter::kDeviceName);
-    struct stat info;
-    ASSERT_TRUE(e2e::Eventually([&] { return stat(device.c_str(), &info) == 0; },
-                                std::chrono::seconds(30)));
-  }
-  void TearDown() override {
-    simulator_.reset();
-    std::filesystem::remove_all(dir_);
+    StartSimulator({"--log-file", Path("ib_queue.log")});
   }
 
   std::string Path(const std::string& name) const { return dir_ + "/" + name; }
@@ -131,10 +111,8 @@ class SecretsAuditTest : public ::testing::Test {
     }
   }
 
-  std::string dir_;
   std::map<std::string, std::string> files_;
   std::unique_ptr<ZpkctlRunner> zpkctl_;
-  std::unique_ptr<e2e::Process> simulator_;
 };
 
 TEST_F(SecretsAuditTest, NoSecretLeavesTheStoreInAnyOutput) {
@@ -203,19 +181,19 @@ TEST_F(SecretsAuditTest, NoSecretLeavesTheStoreInAnyOutput) {
        File("Audit-Wrong-Guess-5T0")});
 
   // Files the product wrote. The settings file is also read with its byte scrambling undone.
-  std::string settings = ReadWholeFile(Path("settings.zpk"));
+  std::string settings = e2e::ReadFile(Path("settings.zpk"));
   ASSERT_FALSE(settings.empty());
   ExpectNoSecret("the settings file", settings);
   for (char& c : settings)
     c = static_cast<char>(c ^ store::kFileScrambleByte);
   ExpectNoSecret("the settings file's text", settings);
-  ExpectNoSecret("the registry file", ReadWholeFile(Path("tree.reg")));
-  ExpectNoSecret("the report", ReadWholeFile(Path("report.txt")));
-  simulator_->Stop();
-  ExpectNoSecret("the logging service's file", ReadWholeFile(Path("ib_queue.log")));
+  ExpectNoSecret("the registry file", e2e::ReadFile(Path("tree.reg")));
+  ExpectNoSecret("the report", e2e::ReadFile(Path("report.txt")));
+  sim_->Stop();
+  ExpectNoSecret("the logging service's file", e2e::ReadFile(Path("ib_queue.log")));
   ExpectNoSecret("the simulator's log",
-                 ReadWholeFile(Path("sim.err")) + ReadWholeFile(Path("sim.out")));
-  EXPECT_THAT(ReadWholeFile(Path("report.txt")), ::testing::HasSubstr("Config Dump Fast"));
+                 e2e::ReadFile(Path("sim.err")) + e2e::ReadFile(Path("sim.out")));
+  EXPECT_THAT(e2e::ReadFile(Path("report.txt")), ::testing::HasSubstr("Config Dump Fast"));
 }
 
 }  // namespace
