@@ -130,7 +130,9 @@ TEST_F(RegistryProcessTest, KilledProfileWriterLeavesOldOrNewRecord) {
     char byte;
     ASSERT_EQ(read(ready[0], &byte, 1), 1) << "the writer never finished a record";
     close(ready[0]);
-    usleep(static_cast<useconds_t>(run * 337 % 5000));  // varied moments within the writes
+    // Varied moments within the writes; each commit waits for the disk, so the window spans
+    // several of them.
+    usleep(static_cast<useconds_t>(run * 3371 % 60000));
     kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
