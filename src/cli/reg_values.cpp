@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "store/credentials.h"
+
 namespace zpk::cli {
 
 namespace {
@@ -26,16 +28,6 @@ std::optional<uint32_t> DwordOf(const platform::RegValue& value) {
     return std::nullopt;
   return static_cast<uint32_t>(value.data[0] | value.data[1] << 8 | value.data[2] << 16 |
                                static_cast<uint32_t>(value.data[3]) << 24);
-}
-
-int HexDigitValue(char c) {
-  if (c >= '0' && c <= '9')
-    return c - '0';
-  if (c >= 'a' && c <= 'f')
-    return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F')
-    return c - 'A' + 10;
-  return -1;
 }
 
 bool ParseDword(std::string_view text, std::vector<uint8_t>* data, std::string* error) {
@@ -63,8 +55,8 @@ bool ParseBinary(std::string_view text, std::vector<uint8_t>* data, std::string*
       ++i;
       continue;
     }
-    int high = HexDigitValue(text[i]);
-    int low = i + 1 < text.size() ? HexDigitValue(text[i + 1]) : -1;
+    int high = store::HexValue(text[i]);
+    int low = i + 1 < text.size() ? store::HexValue(text[i + 1]) : -1;
     if (high < 0 || low < 0) {
       *error = "binary data must be pairs of hexadecimal digits: " + std::string(text);
       return false;

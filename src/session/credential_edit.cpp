@@ -12,13 +12,6 @@ namespace zpk::session {
 
 namespace {
 
-constexpr uint32_t kEapLeap = 1;
-constexpr uint32_t kEapFast = 2;
-constexpr uint32_t kEapPeapMschap = 3;
-constexpr uint32_t kEapPeapGtc = 4;
-constexpr uint32_t kEapTls = 5;
-constexpr uint32_t kEapTtls = 6;
-constexpr uint32_t kEapPeapTls = 7;
 constexpr size_t kHexKeyLength = 64;
 constexpr size_t kWepAsciiFlagsOffset = 104;
 constexpr size_t kWep40Bytes = 5;
@@ -61,12 +54,12 @@ int ApplyEapFast(store::ProfileRecord* record, const EapChange& change) {
 // PEAP-MSCHAP, PEAP-GTC and EAP-TTLS: user, password and CA. The setter clears both blocks, so
 // what is not given is written back as it was.
 int ApplyPasswordMethod(store::ProfileRecord* record, const EapChange& change) {
-  auto get = record->EAPType == kEapPeapMschap ? store::GetPeapMschapCredentials
-             : record->EAPType == kEapPeapGtc  ? store::GetPeapGtcCredentials
-                                               : store::GetEapTtlsCredentials;
-  auto set = record->EAPType == kEapPeapMschap ? store::SetPeapMschapCredentials
-             : record->EAPType == kEapPeapGtc  ? store::SetPeapGtcCredentials
-                                               : store::SetEapTtlsCredentials;
+  auto get = record->EAPType == store::kEapTypePeapMschap ? store::GetPeapMschapCredentials
+             : record->EAPType == store::kEapTypePeapGtc  ? store::GetPeapGtcCredentials
+                                                          : store::GetEapTtlsCredentials;
+  auto set = record->EAPType == store::kEapTypePeapMschap ? store::SetPeapMschapCredentials
+             : record->EAPType == store::kEapTypePeapGtc  ? store::SetPeapGtcCredentials
+                                                          : store::SetEapTtlsCredentials;
   store::EapCredentials current;
   WipeCredentials wipe{current};
   int result = get(record, &current);
@@ -80,9 +73,9 @@ int ApplyPasswordMethod(store::ProfileRecord* record, const EapChange& change) {
 
 // EAP-TLS, PEAP-TLS and WAPI certificates: user, user certificate and CA.
 int ApplyCertificateMethod(store::ProfileRecord* record, const EapChange& change) {
-  auto set = record->EAPType == kEapTls       ? store::SetEapTlsCredentials
-             : record->EAPType == kEapPeapTls ? store::SetPeapTlsCredentials
-                                              : store::SetWapiCertCredentials;
+  auto set = record->EAPType == store::kEapTypeTls       ? store::SetEapTlsCredentials
+             : record->EAPType == store::kEapTypePeapTls ? store::SetPeapTlsCredentials
+                                                         : store::SetWapiCertCredentials;
   std::string user = change.user ? std::string(*change.user) : std::string();
   const uint8_t* thumbprint =
       change.userCertificate ? change.userCertificate->thumbprint.data() : nullptr;
@@ -148,7 +141,7 @@ int ApplyEapChange(store::ProfileRecord* record, const EapChange& change) {
   const bool pacGiven = change.pacFile || change.pacPassword;
   const bool certificateGiven = change.ca || change.userCertificate;
   switch (record->EAPType) {
-    case kEapLeap: {
+    case store::kEapTypeLeap: {
       if (pacGiven || certificateGiven)
         return store::kResultWrongEapType;
       std::string user(change.user.value_or(""));
@@ -157,15 +150,15 @@ int ApplyEapChange(store::ProfileRecord* record, const EapChange& change) {
       return store::SetLeapCredentials(record, change.user ? user.c_str() : nullptr,
                                        change.password ? password.c_str() : nullptr);
     }
-    case kEapFast:
+    case store::kEapTypeFast:
       return certificateGiven ? store::kResultWrongEapType : ApplyEapFast(record, change);
-    case kEapPeapMschap:
-    case kEapPeapGtc:
-    case kEapTtls:
+    case store::kEapTypePeapMschap:
+    case store::kEapTypePeapGtc:
+    case store::kEapTypeTtls:
       return pacGiven || change.userCertificate ? store::kResultWrongEapType
                                                 : ApplyPasswordMethod(record, change);
-    case kEapTls:
-    case kEapPeapTls:
+    case store::kEapTypeTls:
+    case store::kEapTypePeapTls:
     case store::kEapTypeWapiCert:
       return pacGiven || change.password ? store::kResultWrongEapType
                                          : ApplyCertificateMethod(record, change);

@@ -38,13 +38,6 @@ constexpr std::string_view kThumbprintPrefix = "hash://";
 // A reference counts as the system store when its first ten characters match.
 constexpr size_t kSystemStoreMatchLength = 10;
 
-constexpr uint32_t kEapLeap = 1;
-constexpr uint32_t kEapFast = 2;
-constexpr uint32_t kEapPeapMschap = 3;
-constexpr uint32_t kEapPeapGtc = 4;
-constexpr uint32_t kEapTls = 5;
-constexpr uint32_t kEapTtls = 6;
-constexpr uint32_t kEapPeapTls = 7;
 constexpr uint32_t kWepTypeStatic = 1;
 constexpr uint32_t kWepTypeCkipManual = 8;
 constexpr uint32_t kPassphraseWepTypes[] = {3, 5, 11, 13, 15};
@@ -273,7 +266,7 @@ bool ParseCertificateReference(const std::string& text, CertificateReference* re
 
 int SetEapFastCredentials(ProfileRecord* record, const char* user, const char* password,
                           const char* pacFile, const char* pacPassword) {
-  int check = CheckEapRecord(record, kEapFast);
+  int check = CheckEapRecord(record, kEapTypeFast);
   if (check != kResultDone)
     return check;
   std::memset(record->Save1, 0, kSecretBlockSize);
@@ -292,23 +285,23 @@ int SetEapFastCredentials(ProfileRecord* record, const char* user, const char* p
 
 int SetPeapMschapCredentials(ProfileRecord* record, const char* user, const char* password,
                              const CertificateReference& ca) {
-  return SetPasswordMethod(record, kEapPeapMschap, user, password, ca);
+  return SetPasswordMethod(record, kEapTypePeapMschap, user, password, ca);
 }
 int SetPeapGtcCredentials(ProfileRecord* record, const char* user, const char* password,
                           const CertificateReference& ca) {
-  return SetPasswordMethod(record, kEapPeapGtc, user, password, ca);
+  return SetPasswordMethod(record, kEapTypePeapGtc, user, password, ca);
 }
 int SetEapTtlsCredentials(ProfileRecord* record, const char* user, const char* password,
                           const CertificateReference& ca) {
-  return SetPasswordMethod(record, kEapTtls, user, password, ca);
+  return SetPasswordMethod(record, kEapTypeTtls, user, password, ca);
 }
 int SetEapTlsCredentials(ProfileRecord* record, const char* user, const uint8_t* userThumbprint,
                          const CertificateReference& ca) {
-  return SetCertificateMethod(record, kEapTls, user, userThumbprint, ca);
+  return SetCertificateMethod(record, kEapTypeTls, user, userThumbprint, ca);
 }
 int SetPeapTlsCredentials(ProfileRecord* record, const char* user, const uint8_t* userThumbprint,
                           const CertificateReference& ca) {
-  return SetCertificateMethod(record, kEapPeapTls, user, userThumbprint, ca);
+  return SetCertificateMethod(record, kEapTypePeapTls, user, userThumbprint, ca);
 }
 int SetWapiCertCredentials(ProfileRecord* record, const char* user, const uint8_t* userThumbprint,
                            const CertificateReference& ca) {
@@ -322,7 +315,7 @@ int SetWapiCertCredentials(ProfileRecord* record, const char* user, const uint8_
 }
 
 int GetEapFastCredentials(const ProfileRecord* record, EapCredentials* out) {
-  int check = CheckEapRecord(record, kEapFast);
+  int check = CheckEapRecord(record, kEapTypeFast);
   if (check != kResultDone)
     return check;
   *out = EapCredentials{};
@@ -332,19 +325,19 @@ int GetEapFastCredentials(const ProfileRecord* record, EapCredentials* out) {
   return kResultDone;
 }
 int GetPeapMschapCredentials(const ProfileRecord* record, EapCredentials* out) {
-  return GetPasswordMethod(record, kEapPeapMschap, out);
+  return GetPasswordMethod(record, kEapTypePeapMschap, out);
 }
 int GetPeapGtcCredentials(const ProfileRecord* record, EapCredentials* out) {
-  return GetPasswordMethod(record, kEapPeapGtc, out);
+  return GetPasswordMethod(record, kEapTypePeapGtc, out);
 }
 int GetEapTtlsCredentials(const ProfileRecord* record, EapCredentials* out) {
-  return GetPasswordMethod(record, kEapTtls, out);
+  return GetPasswordMethod(record, kEapTypeTtls, out);
 }
 int GetEapTlsCredentials(const ProfileRecord* record, EapCredentials* out) {
-  return GetCertificateMethod(record, kEapTls, out);
+  return GetCertificateMethod(record, kEapTypeTls, out);
 }
 int GetPeapTlsCredentials(const ProfileRecord* record, EapCredentials* out) {
-  return GetCertificateMethod(record, kEapPeapTls, out);
+  return GetCertificateMethod(record, kEapTypePeapTls, out);
 }
 
 int GetWapiCertCredentials(const ProfileRecord* record, EapCredentials* out) {
@@ -422,7 +415,7 @@ std::string GetPassphrase(const ProfileRecord& record) {
 int SetLeapCredentials(ProfileRecord* record, const char* user, const char* password) {
   if (record == nullptr)
     return kResultInvalidRecord;
-  if (record->EAPType != kEapLeap)
+  if (record->EAPType != kEapTypeLeap)
     return kResultWrongEapType;
   WriteUserAndPassword(record, user, password);
   return kResultDone;
@@ -431,7 +424,7 @@ int SetLeapCredentials(ProfileRecord* record, const char* user, const char* pass
 int GetLeapCredentials(const ProfileRecord* record, EapCredentials* out) {
   if (record == nullptr)
     return kResultInvalidRecord;
-  if (record->EAPType != kEapLeap)
+  if (record->EAPType != kEapTypeLeap)
     return kResultWrongEapType;
   *out = EapCredentials{};
   ReadUserAndPassword(record, out);

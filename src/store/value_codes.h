@@ -30,6 +30,14 @@ inline constexpr std::array<std::string_view, 3> kCcxFeatureLabels = {"Optimized
 inline constexpr uint32_t kWepTypeCount = 17;
 inline constexpr uint32_t kWepTypeWapiPsk = 15;
 inline constexpr uint32_t kWepTypeWapiCert = 16;
+// EAP methods (EAPType).
+inline constexpr uint32_t kEapTypeLeap = 1;
+inline constexpr uint32_t kEapTypeFast = 2;
+inline constexpr uint32_t kEapTypePeapMschap = 3;
+inline constexpr uint32_t kEapTypePeapGtc = 4;
+inline constexpr uint32_t kEapTypeTls = 5;
+inline constexpr uint32_t kEapTypeTtls = 6;
+inline constexpr uint32_t kEapTypePeapTls = 7;
 inline constexpr uint32_t kEapTypeWapiCert = 8;
 inline constexpr uint32_t kRadioModeAdHoc = 7;
 

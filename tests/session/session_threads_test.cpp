@@ -13,6 +13,7 @@
 #include "adapter/driver_channel.h"
 #include "platform/memory_registry.h"
 #include "session/session.h"
+#include "store/fake_driver.h"
 
 namespace zpk::session {
 namespace {
@@ -77,14 +78,6 @@ class NobodyWaits : public platform::NamedEvents {
   }
 };
 
-class NoAdapters : public platform::NetworkAdapters {
- public:
-  bool List(std::vector<platform::NetworkAdapter>* adapters) override {
-    adapters->clear();
-    return true;
-  }
-};
-
 // The radio switch's settle time passes at once.
 class InstantClock : public platform::Clock {
  public:
@@ -113,7 +106,7 @@ class SessionThreadsTest : public ::testing::Test {
     SessionParts parts;
     parts.registry = std::make_unique<platform::MemoryRegistry>();
     parts.driver = std::make_unique<Channel>(device_);
-    parts.adapters = std::make_unique<NoAdapters>();
+    parts.adapters = std::make_unique<zpk::testing::NoNetworkAdapters>();
     parts.events = std::make_unique<NobodyWaits>();
     parts.clock = &clock_;
     session_ = std::make_unique<Session>(std::move(parts));
