@@ -40,6 +40,7 @@ AboutBox::AboutBox(platform::Registry& registry, const TextSource& texts, QWidge
   }
   auto* acknowledgement = new QPlainTextEdit(QString::fromStdString(content.acknowledgement), this);
   acknowledgement->setReadOnly(true);
+  acknowledgement->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   acknowledgement->setAccessibleName(QString::fromStdString(texts.Load(kTextAcknowledgement)));
   acknowledgement->setMinimumHeight(fontMetrics().height() * 5);
   layout->addWidget(acknowledgement);

@@ -20,6 +20,7 @@ import pyatspi
 GLOBAL_CONFIG_KEY = ("HKLM\\SYSTEM\\CurrentControlSet\\Services\\MRW_CF\\MRWCF1\\Parms\\Configs"
                      "\\GlobalConfig")
 REFRESH_SECONDS = 3.0
+WINDOW_TITLE = "Kestu Connection Manager"
 
 
 class Failure(Exception):
@@ -119,7 +120,7 @@ class Harness:
             except Exception:
                 continue
             for child in app:
-                if child is not None and child.getRole() == pyatspi.ROLE_FRAME:
+                if child is not None and child.name == WINDOW_TITLE:
                     return child
         return None
 
@@ -167,7 +168,12 @@ class Harness:
             raise Failure("no tab list")
         for index, tab in enumerate(tabs):
             if tab.name == name:
-                tabs.querySelection().selectChild(index)
+                action = tab.queryAction()
+                for i in range(action.nActions):
+                    if action.getName(i) in ("press", "switch", "click", "Press", "SetFocus"):
+                        action.doAction(i)
+                        return tab
+                action.doAction(0)
                 return tab
         raise Failure('no tab "%s" among %s' % (name, [t.name for t in tabs]))
 
@@ -318,8 +324,8 @@ def main():
     harness = Harness(zpk, zpkctl, mrwsimd, source, shots)
     try:
         CASES[case](harness)
-    except Failure as failure:
-        print("FAILED:", failure)
+    except (Failure, Exception) as failure:
+        print("FAILED: %s: %s" % (type(failure).__name__, failure))
         for name in sorted(os.listdir(harness.dir)):
             if name.endswith(".log"):
                 print("--- %s" % name)
