@@ -208,6 +208,25 @@ class Harness:
 
 # Cases -----------------------------------------------------------------------------------------
 
+def window_ids(name):
+    """X window ids whose name is `name`."""
+    result = subprocess.run(["xdotool", "search", "--name", "^%s$" % re.escape(name)],
+                            capture_output=True, text=True, timeout=30)
+    return result.stdout.split()
+
+
+def above(window_ids_below_root, other_id):
+    """True when one of the windows stands above `other_id` among the root's children (xwininfo
+    lists them top to bottom)."""
+    listing = subprocess.run(["xwininfo", "-root", "-children"], capture_output=True, text=True,
+                             timeout=30).stdout
+    order = [int(m.group(1), 16) for m in re.finditer(r"^\s+(0x[0-9a-f]+) ", listing, re.M)]
+    if other_id not in order:
+        return False
+    mine = [order.index(i) for i in window_ids_below_root if i in order]
+    return bool(mine) and min(mine) < order.index(other_id)
+
+
 IP_LINE = re.compile(r"^IP: {7}\d+\.\d+\.\d+\.\d+$")
 
 
@@ -283,11 +302,19 @@ def case_silent(h):
     h.wait_label("Status: Connected to Office", 30)
     h.send_fault("silent")
     time.sleep(REFRESH_SECONDS + 1)  # a refresh is now stuck on the silent device
+    # Each tab is done when something of its page shows.
+    markers = {"Diagnostics": (pyatspi.ROLE_PUSH_BUTTON, "About"),
+               "Configuration": (pyatspi.ROLE_PUSH_BUTTON, "Manage Profiles"),
+               "Status": (pyatspi.ROLE_LABEL, "IP:")}
     timings = []
     for name in ["Diagnostics", "Configuration", "Status", "Diagnostics", "Status"]:
+        role, prefix = markers[name]
         start = time.monotonic()
-        tab = h.select_tab(name)
-        eventually(lambda: tab.getState().contains(pyatspi.STATE_SELECTED), 5, name + " selected")
+        h.select_tab(name)
+        eventually(lambda: h.find(h.window, lambda n: n.getRole() == role and
+                                  n.name.startswith(prefix) and
+                                  n.getState().contains(pyatspi.STATE_SHOWING)),
+                   5, name + " page")
         timings.append(time.monotonic() - start)
     timings.sort()
     print("tab switches (s):", ", ".join("%.3f" % t for t in timings))
@@ -300,6 +327,13 @@ def case_second(h):
     h.start_simulator()
     first = h.start_zpk()
     h.wait_label("Status: Connected to Office", 30)
+    # Another window covers the first one, so that the raise is seen in the stacking order.
+    other = subprocess.Popen(["xmessage", "-geometry", "600x400+200+150", "another window"])
+    h.processes.append(other)
+    other_id = int(eventually(lambda: window_ids("xmessage"), 15, "the other window")[0])
+    zpk_ids = set(int(i) for i in window_ids(WINDOW_TITLE))
+    subprocess.run(["xdotool", "windowraise", str(other_id)], check=True, timeout=30)
+    eventually(lambda: not above(zpk_ids, other_id), 15, "the other window on top")
     log = open(os.path.join(h.dir, "zpk-second.log"), "w")
     second = subprocess.run([h.zpk, "--registry", h.registry, "--runtime-dir", h.runtime],
                             stdout=log, stderr=log, timeout=60,
@@ -308,10 +342,7 @@ def case_second(h):
         raise Failure("the second zpk exited with %d" % second.returncode)
     if first.poll() is not None:
         raise Failure("the first zpk ended")
-    eventually(lambda: h.window.getState().contains(pyatspi.STATE_ACTIVE), 15,
-               "the first window to be active")
-    if len([f for f in h.find_app_frames(first.pid)]) < 1:
-        raise Failure("the first window is gone")
+    eventually(lambda: above(zpk_ids, other_id), 15, "the first window raised above the other")
     h.stop_zpk(first)
 
 
