@@ -42,7 +42,7 @@ MainSheet::MainSheet(WindowServices services)
                                               services_.texts, services_.preferences,
                                               services_.adminOverride, this)),
       diagnostics_(new DiagnosticsSheet(services_.ownTexts, services_.preferences, this)),
-      poller_(services_.takeSnapshot) {
+      poller_(services_.takeSnapshot, kRefreshMs) {
   setWindowTitle(QString::fromLatin1(kWindowTitle));
   [[maybe_unused]] static const int registered = RegisterAppResources();
   setWindowIcon(QIcon(QStringLiteral(":/app/zpk.svg")));
@@ -63,18 +63,14 @@ MainSheet::MainSheet(WindowServices services)
 
   connect(&poller_, &StatusPoller::snapshotReady, this, &MainSheet::Render);
   connect(tabs_, &QTabWidget::currentChanged, this, &MainSheet::Refresh);
-  connect(&timer_, &QTimer::timeout, this, &MainSheet::Refresh);
   connect(summaryPage_, &connection::SummaryPage::aboutRequested, this, &MainSheet::OpenAbout);
   connect(summaryPage_, &connection::SummaryPage::advancedRequested, diagnostics_,
           &DiagnosticsSheet::Open);
   connect(configurationPage_, &connection::ConfigurationPlaceholder::manageProfilesRequested,
           manageProfiles_, &ManageProfilesSheet::Run);
-  timer_.setTimerType(Qt::CoarseTimer);
-  timer_.setInterval(kRefreshMs);
 }
 
 MainSheet::~MainSheet() {
-  timer_.stop();
   poller_.Stop();
 }
 
@@ -83,7 +79,6 @@ void MainSheet::Start() {
   ApplyRect(*this, PlaceMainWindow(UsableScreen(*this), kNaturalSize, services_.preferences));
   show();
   Refresh();
-  timer_.start();
 }
 
 void MainSheet::Raise() {
@@ -94,14 +89,15 @@ void MainSheet::Raise() {
 }
 
 void MainSheet::closeEvent(QCloseEvent* event) {
-  timer_.stop();
   poller_.Stop();
   QWidget::closeEvent(event);
 }
 
 void MainSheet::Refresh() {
   QWidget* page = tabs_->currentWidget();
-  if (page == statusPage_ || page == summaryPage_)
+  bool live = page == statusPage_ || page == summaryPage_;
+  poller_.SetTicking(live);
+  if (live)
     poller_.Request();
 }
 

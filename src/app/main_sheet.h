@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QTabWidget>
-#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -73,7 +72,6 @@ class MainSheet : public QWidget {
   ManageProfilesSheet* manageProfiles_;
   DiagnosticsSheet* diagnostics_;
   StatusPoller poller_;
-  QTimer timer_;
   bool rendered_ = false;
 };
 

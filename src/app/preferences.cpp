@@ -60,6 +60,15 @@ Preferences ReadPreferences(platform::Registry& registry) {
   return preferences;
 }
 
+std::vector<uint8_t> SectionLayout::Shown() const {
+  std::vector<uint8_t> shown;
+  for (uint8_t section : order) {
+    if (Shows(section))
+      shown.push_back(section);
+  }
+  return shown;
+}
+
 SectionLayout ValidSectionLayout(const SectionPreferences& stored) {
   SectionLayout layout;
   layout.mask = stored.mask.value_or(1);

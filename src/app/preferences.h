@@ -28,6 +28,8 @@ struct SectionLayout {
   std::array<uint8_t, 2> order = {1, 2};
 
   bool Shows(uint8_t section) const { return (mask & (1u << (section - 1))) != 0; }
+  // The sections switched on, top to bottom.
+  std::vector<uint8_t> Shown() const;
 };
 
 // A page's section preferences as stored: either value may be missing.

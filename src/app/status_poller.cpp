@@ -1,14 +1,24 @@
 #include "app/status_poller.h"
 
 #include <QMetaObject>
+#include <QTimer>
 
 namespace zpk::app {
 
-StatusPoller::StatusPoller(std::function<connection::StatusSnapshot()> take, QObject* parent)
+StatusPoller::StatusPoller(std::function<connection::StatusSnapshot()> take, int intervalMs,
+                           QObject* parent)
     : QObject(parent), take_(std::move(take)), worker_(new QObject) {
   qRegisterMetaType<connection::StatusSnapshot>();
   thread_.setObjectName(QStringLiteral("status poller"));
+  auto* timer = new QTimer(worker_);
+  timer->setTimerType(Qt::CoarseTimer);
+  timer->setInterval(intervalMs);
+  connect(timer, &QTimer::timeout, worker_, [this] {
+    if (ticking_)
+      Poll();
+  });
   worker_->moveToThread(&thread_);
+  connect(&thread_, &QThread::started, timer, qOverload<>(&QTimer::start));
   connect(&thread_, &QThread::finished, worker_, &QObject::deleteLater);
   thread_.start();
 }
@@ -18,21 +28,24 @@ StatusPoller::~StatusPoller() {
 }
 
 bool StatusPoller::Request() {
-  if (busy_ || stopped_)
+  if (stopped_ || busy_)
     return false;
-  busy_ = true;
-  QMetaObject::invokeMethod(worker_, [this] {
-    connection::StatusSnapshot snapshot = take_();
-    QMetaObject::invokeMethod(
-        this,
-        [this, snapshot] {
-          busy_ = false;
-          if (!stopped_)
-            emit snapshotReady(snapshot);
-        },
-        Qt::QueuedConnection);
-  });
+  QMetaObject::invokeMethod(worker_, [this] { Poll(); });
   return true;
+}
+
+void StatusPoller::Poll() {
+  if (busy_.exchange(true))
+    return;
+  connection::StatusSnapshot snapshot = take_();
+  busy_ = false;
+  QMetaObject::invokeMethod(
+      this,
+      [this, snapshot] {
+        if (!stopped_)
+          emit snapshotReady(snapshot);
+      },
+      Qt::QueuedConnection);
 }
 
 void StatusPoller::Stop() {

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QThread>
+#include <atomic>
 #include <functional>
 
 #include "pages/connection/status_snapshot.h"
@@ -9,8 +10,9 @@
 Q_DECLARE_METATYPE(zpk::connection::StatusSnapshot)
 
 // Takes the connection pages' snapshots on a worker thread: the driver, the WLAN service and the
-// registry may each stall for seconds, and the window must never wait for them. One poll at a
-// time; a request while one runs is skipped.
+// registry may each stall for seconds, and the window must never wait for them. The refresh timer
+// runs on the worker too, so an idle window wakes once per refresh, for the result. One poll at a
+// time: a tick or a request while one runs is skipped.
 
 namespace zpk::app {
 
@@ -18,15 +20,16 @@ class StatusPoller : public QObject {
   Q_OBJECT
 
  public:
-  // `take` runs on the worker thread only.
-  explicit StatusPoller(std::function<connection::StatusSnapshot()> take,
-                        QObject* parent = nullptr);
+  // `take` runs on the worker thread only, every `intervalMs` while ticks are on.
+  StatusPoller(std::function<connection::StatusSnapshot()> take, int intervalMs,
+               QObject* parent = nullptr);
   // Stops and joins the worker (a poll in progress is finished first).
   ~StatusPoller() override;
 
-  // Starts a poll; false (nothing started) while the previous one still runs.
+  // Whether the timer's ticks poll (the active page shows live status).
+  void SetTicking(bool ticking) { ticking_ = ticking; }
+  // Starts a poll now; false (nothing started) while one still runs.
   bool Request();
-  bool busy() const { return busy_; }
   // Stops and joins the worker; later requests are refused.
   void Stop();
 
@@ -35,10 +38,14 @@ class StatusPoller : public QObject {
   void snapshotReady(const zpk::connection::StatusSnapshot& snapshot);
 
  private:
+  // On the worker thread.
+  void Poll();
+
   std::function<connection::StatusSnapshot()> take_;
   QThread thread_;
   QObject* worker_;
-  bool busy_ = false;
+  std::atomic<bool> busy_{false};
+  std::atomic<bool> ticking_{false};
   bool stopped_ = false;
 };
 

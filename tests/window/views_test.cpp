@@ -12,10 +12,12 @@
 #include <QTest>
 #include <QTranslator>
 #include <QVBoxLayout>
+#include <future>
 
 #include "app/about_box.h"
 #include "app/app_texts.h"
 #include "app/login_page.h"
+#include "app/status_poller.h"
 #include "app/translated_texts.h"
 #include "controls/checkable_group_box.h"
 #include "controls/read_only_combo_box.h"
@@ -117,6 +119,32 @@ TEST(StaticLinkTest, OnlyFileAndWebLinksOpen) {
   EXPECT_FALSE(link.Open());
   EXPECT_EQ(failed.count(), 1);
   EXPECT_FALSE(link.visited());
+}
+
+TEST(StatusPollerTest, ARequestWhileAPollRunsIsSkippedAndTheWindowNeverWaits) {
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  std::atomic<int> polls{0};
+  app::StatusPoller poller(
+      [&] {
+        ++polls;
+        released.wait();  // an adapter that stalls
+        return connection::OfficeSnapshot(2);
+      },
+      60000);
+  QSignalSpy ready(&poller, &app::StatusPoller::snapshotReady);
+  EXPECT_TRUE(poller.Request());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return polls == 1; }, 10000));
+  EXPECT_FALSE(poller.Request());  // skipped: the first poll still runs
+  release.set_value();
+  ASSERT_TRUE(ready.wait(10000));
+  EXPECT_EQ(polls, 1);
+  EXPECT_EQ(ready.count(), 1);
+  EXPECT_TRUE(poller.Request());
+  ASSERT_TRUE(ready.wait(10000));
+  EXPECT_EQ(polls, 2);
+  poller.Stop();
+  EXPECT_FALSE(poller.Request());
 }
 
 class PageViewsTest : public ::testing::Test {

@@ -107,11 +107,7 @@ void StatusPage::resizeEvent(QResizeEvent* event) {
 void StatusPage::Layout() {
   int margin = PageMargin(*this);
   int logoHeight = PlaceLogo(*logo_, width());
-  std::vector<uint8_t> shown;
-  for (uint8_t section : sections_.order) {
-    if (sections_.Shows(section))
-      shown.push_back(section);
-  }
+  std::vector<uint8_t> shown = sections_.Shown();
   std::vector<QRect> areas = SlotRects(rect(), logoHeight, margin, static_cast<int>(shown.size()));
   for (size_t i = 0; i < shown.size(); ++i) {
     QGroupBox* group = shown[i] == kWifiSection ? wifiGroup_ : bluetoothGroup_;

@@ -111,11 +111,7 @@ void SummaryPage::resizeEvent(QResizeEvent* event) {
 void SummaryPage::Layout() {
   int margin = PageMargin(*this);
   int logoHeight = PlaceLogo(*logo_, width());
-  std::vector<uint8_t> shown;
-  for (uint8_t section : sections_.order) {
-    if (sections_.Shows(section))
-      shown.push_back(section);
-  }
+  std::vector<uint8_t> shown = sections_.Shown();
   int slotCount = std::min(static_cast<int>(shown.size()) + 1, 3);
   std::vector<QRect> areas = SlotRects(rect(), logoHeight, margin, slotCount);
   for (size_t i = 0; i < shown.size(); ++i) {
