@@ -15,10 +15,9 @@
 
 #include "app/app_texts.h"
 #include "app/translated_texts.h"
-#include "app/window_session.h"
 #include "pages/connection/connection_texts.h"
 #include "pages/connection/status_page.h"
-#include "platform/paths.h"
+#include "session/session.h"
 
 namespace {
 
@@ -90,11 +89,9 @@ BENCHMARK(BM_StartToFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 class Window {
  public:
-  Window() : session_(zpk::app::WindowSession::Open(Registry(), &error_)) {
-    zpk::platform::SetRuntimeDir(Runtime());
-  }
+  Window() : session_(zpk::session::Session::Open({Registry(), Runtime()}, &error_)) {}
   std::string error_;
-  std::unique_ptr<zpk::app::WindowSession> session_;
+  std::unique_ptr<zpk::session::Session> session_;
   zpk::app::OwnTexts own_{{zpk::app::AppTexts(), zpk::connection::ConnectionTexts()}};
   zpk::app::TranslatedTexts texts_{own_};
 };
@@ -105,7 +102,7 @@ void BM_StatusRefresh(benchmark::State& state) {
   page.resize(520, 360);
   page.show();
   for (auto _ : state) {
-    page.Render(zpk::connection::TakeStatusSnapshot(window.session_->sources()));
+    page.Render(zpk::connection::TakeStatusSnapshot(*window.session_));
     page.repaint();
   }
 }

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "app/app_texts.h"
-#include "app/latin1_text.h"
 #include "platform/version.h"
+#include "session/text_narrowing.h"
 
 namespace zpk::app {
 
@@ -26,7 +26,7 @@ std::optional<std::string> ReadText(platform::Registry& registry, std::string_vi
   for (char16_t unit : platform::UnitsFromUtf16(value.data))
     narrow.push_back(static_cast<char>(unit & 0xFF));
   narrow.resize(std::min(narrow.size(), kMaxShownCharacters));
-  return Latin1ToUtf8(narrow);
+  return session::WidenLatin1(narrow);
 }
 
 std::optional<uint32_t> ReadDword(platform::Registry& registry, std::string_view key,

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "session/admin_check.h"
+
 namespace zpk::app {
 
 namespace {
@@ -21,10 +23,9 @@ constexpr std::array kAppTexts = {
     TextEntry{kTextEnterAdminPassword, "Enter Admin Password:"},
     TextEntry{kTextLogin, "Login"},
     TextEntry{kTextLogout, "Logout"},
-    TextEntry{kTextNoConfigAccess,
-              "You must run ZPK as an administrator in order to configure ZPK settings."},
-    TextEntry{kTextIncorrectPassword, "Incorrect Password"},
-    TextEntry{kTextEnterPasswordToConfigure, "Enter Password to configure."},
+    TextEntry{kTextNoConfigAccess, session::kNoWriteAccessText},
+    TextEntry{kTextIncorrectPassword, session::kIncorrectPasswordText},
+    TextEntry{kTextEnterPasswordToConfigure, session::kPasswordPromptText},
     TextEntry{kTextOk, "OK"},
     TextEntry{kTextCancel, "Cancel"},
     TextEntry{kTextAbout, "About"},

@@ -19,13 +19,14 @@
 #include "app/startup_state.h"
 #include "app/store_admin_checks.h"
 #include "app/translated_texts.h"
-#include "app/window_session.h"
 #include "diag/diag_engine.h"
 #include "diag/event_log_client.h"
 #include "pages/connection/connection_texts.h"
 #include "platform/icmp_echo.h"
 #include "platform/paths.h"
 #include "platform/version.h"
+#include "session/bootstrap.h"
+#include "session/session.h"
 
 namespace zpk::app {
 
@@ -68,11 +69,12 @@ Options ParseOptions(const QApplication& application) {
   return options;
 }
 
-std::unique_ptr<WindowSession> OpenSession(const Options& options) {
+std::unique_ptr<session::Session> OpenSession(const Options& options) {
   std::string error;
-  std::unique_ptr<WindowSession> session = WindowSession::Open(options.registryPath, &error);
+  std::unique_ptr<session::Session> session =
+      session::Session::Open({options.registryPath, options.runtimeDir}, &error);
   if (!session)
-    std::fprintf(stderr, "zpk: %s", error.c_str());
+    std::fprintf(stderr, "zpk: %s\n", error.c_str());
   return session;
 }
 
@@ -109,9 +111,9 @@ int RunApplication(int argc, char** argv) {
     return kExitDone;
   }
 
-  std::unique_ptr<WindowSession> session = OpenSession(options);
-  std::unique_ptr<WindowSession> pollSession = OpenSession(options);
-  if (!session || !pollSession)
+  // One session serves the window thread and the poller: its objects may be used from any thread.
+  std::unique_ptr<session::Session> session = OpenSession(options);
+  if (!session)
     return kExitFailed;
 
   StartupState state = ReadStartupState(session->globals(), session->access());
@@ -126,7 +128,8 @@ int RunApplication(int argc, char** argv) {
   if (LoadLanguageModule(translator, languageId))
     QApplication::installTranslator(&translator);
 
-  session->BootstrapWhenAsked();
+  session::BootstrapWhenAsked(*session);
+  session->cache().ReloadConfigs();
   std::unique_ptr<diag::EventLogClient> eventLog =
       diag::EventLogClient::Open(session->registry(), diag::kZpkComponent, diag::kTextKind8);
   log.SetClient(eventLog.get());
@@ -134,22 +137,18 @@ int RunApplication(int argc, char** argv) {
   Preferences preferences = ReadPreferences(session->registry());
 
   AdminMode adminMode(state.adminMode);
-  StoreAdminChecks checks(session->registry(), session->globals());
+  StoreAdminChecks checks(*session);
   diag::DiagServices diagServices;
   diagServices.openEcho = [] { return platform::OpenIcmpEcho(); };
-  diagServices.readGlobalConfig = [&session] {
-    store::GlobalConfig record{};
-    session->globals().ReadGlobalConfig(&record);
-    return record;
-  };
+  diagServices.readGlobalConfig = [&session] { return session->ReadGlobalLive(); };
   diagServices.eventLog = eventLog.get();
   diag::DiagEngine diagEngine(std::move(diagServices));
 
   {
-    MainSheet sheet(WindowServices{
-        texts, ownTexts, preferences, adminMode, checks, session->registry(), state.adminMode,
-        [&diagEngine] { return diagEngine.IsPingRunning(); },
-        [&pollSession] { return connection::TakeStatusSnapshot(pollSession->sources()); }});
+    MainSheet sheet(
+        WindowServices{texts, ownTexts, preferences, adminMode, checks, session->registry(),
+                       state.adminMode, [&diagEngine] { return diagEngine.IsPingRunning(); },
+                       [&session] { return connection::TakeStatusSnapshot(*session); }});
     QObject::connect(instance.get(), &SingleInstance::raiseRequested, &sheet, &MainSheet::Raise);
     instance->Listen();
     QuitSignals quitSignals;

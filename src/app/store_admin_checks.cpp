@@ -1,16 +1,16 @@
 #include "app/store_admin_checks.h"
 
-#include "app/latin1_text.h"
-#include "store/admin_access.h"
+#include "session/admin_check.h"
+#include "session/text_narrowing.h"
 
 namespace zpk::app {
 
 bool StoreAdminChecks::CanWriteConfig() {
-  return store::CanWriteConfig(registry_);
+  return session::CanWriteConfiguration(session_);
 }
 
 bool StoreAdminChecks::CheckAdminPassword(std::string_view typed) {
-  return store::CheckAdminPassword(globals_, Utf8ToLatin1(typed));
+  return session::CheckAdminPassword(session_, session::NarrowText(typed, nullptr));
 }
 
 }  // namespace zpk::app

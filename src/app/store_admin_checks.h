@@ -1,24 +1,21 @@
 #pragma once
 
 #include "app/admin_mode.h"
-#include "platform/registry.h"
-#include "store/global_settings.h"
+#include "session/session.h"
 
 namespace zpk::app {
 
-// The administrator checks over the configuration store: the write probe of the GlobalConfig key
-// and the stored password, compared with the typed text narrowed to 8-bit text.
+// The administrator checks of the session: the write probe of the GlobalConfig key and the
+// stored password, compared with the typed text narrowed to 8-bit text.
 class StoreAdminChecks : public AdminChecks {
  public:
-  StoreAdminChecks(platform::Registry& registry, store::GlobalSettings& globals)
-      : registry_(registry), globals_(globals) {}
+  explicit StoreAdminChecks(session::Session& session) : session_(session) {}
 
   bool CanWriteConfig() override;
   bool CheckAdminPassword(std::string_view typed) override;
 
  private:
-  platform::Registry& registry_;
-  store::GlobalSettings& globals_;
+  session::Session& session_;
 };
 
 }  // namespace zpk::app

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/latin1_text.h"
 #include "pages/connection/connection_texts.h"
+#include "session/text_narrowing.h"
 
 namespace zpk::connection {
 
@@ -70,9 +70,9 @@ SignalBar BarForRssi(int32_t rssi, const app::TextSource& texts) {
 std::string ShownNetworkName(const StatusSnapshot& snapshot) {
   const adapter::StatusRecord& record = snapshot.record;
   if (snapshot.profileHasSsid)
-    return app::Latin1ToUtf8(
+    return session::WidenLatin1(
         std::string_view(record.configName, strnlen(record.configName, sizeof(record.configName))));
-  return app::Latin1ToUtf8(
+  return session::WidenLatin1(
       std::string_view(snapshot.currentSsid).substr(0, adapter::kMaxSsidLength));
 }
 

@@ -24,18 +24,18 @@ std::string CurrentSsid(adapter::AdapterStatus& status) {
 
 }  // namespace
 
-StatusSnapshot TakeStatusSnapshot(StatusSources sources) {
+StatusSnapshot TakeStatusSnapshot(session::Session& session) {
   StatusSnapshot snapshot;
-  sources.status.GetAdapterStatus(&snapshot.record);
-  snapshot.profileHasSsid = ActiveProfileHasSsid(sources.store);
+  session.status().GetAdapterStatus(&snapshot.record);
+  snapshot.profileHasSsid = ActiveProfileHasSsid(session.store());
   if (!snapshot.profileHasSsid)
-    snapshot.currentSsid = CurrentSsid(sources.status);
+    snapshot.currentSsid = CurrentSsid(session.status());
   store::GlobalConfig global{};
-  sources.globals.ReadGlobalConfigLive(&global);
+  session.globals().ReadGlobalConfigLive(&global);
   snapshot.radioEnabled = global.RadioState != 0;
   uint32_t gina = 0;
   snapshot.namesEapMethod =
-      sources.access.ReadRecordDword(store::kGlobalIndex, kGinaValue, &gina) == 0 &&
+      session.access().ReadRecordDword(store::kGlobalIndex, kGinaValue, &gina) == 0 &&
       gina == kGinaNamesEapMethod;
   return snapshot;
 }

@@ -2,11 +2,8 @@
 
 #include <string>
 
-#include "adapter/adapter_status.h"
 #include "adapter/status_record.h"
-#include "store/config_store.h"
-#include "store/global_settings.h"
-#include "store/registry_access.h"
+#include "session/session.h"
 
 // Everything one refresh of the connection pages shows, taken at once and off the window thread:
 // a single status snapshot, so the lines, the bar and the icon always agree.
@@ -26,16 +23,8 @@ struct StatusSnapshot {
   bool namesEapMethod = false;  // "ginaVal" is 5
 };
 
-// The stores a snapshot reads. Any thread may use them for reading.
-struct StatusSources {
-  adapter::AdapterStatus& status;
-  store::ConfigStore& store;
-  store::GlobalSettings& globals;
-  store::RegistryAccess& access;
-};
-
 // One GetAdapterStatus, the active profile by name, the current SSID when the name shown needs it,
 // the live radio state and "ginaVal".
-StatusSnapshot TakeStatusSnapshot(StatusSources sources);
+StatusSnapshot TakeStatusSnapshot(session::Session& session);
 
 }  // namespace zpk::connection
