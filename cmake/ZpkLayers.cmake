@@ -6,7 +6,7 @@ set(ZPK_LAYERS
   "store"
   "adapter"
   "settingsfile|diag"
-  "session|sim"
+  "session|sim|reliability"
   "cli|app_model"
   "connection_model"
   "controls"
