@@ -6,9 +6,11 @@ set(ZPK_LAYERS
   "store"
   "adapter"
   "settingsfile|diag"
-  "session|sim"
-  "cli|controls"
-  "pages"
+  "session|sim|reliability"
+  "cli|app_model"
+  "connection_model"
+  "controls"
+  "connection_views"
   "app")
-# The highest layer that must stay free of Qt.
-set(ZPK_QT_FREE_UP_TO "session|sim")
+# The highest layer that must stay free of Qt: the window's page models included.
+set(ZPK_QT_FREE_UP_TO "connection_model")

@@ -2,7 +2,9 @@
 # Builds a release build (installing what is missing), starts the simulated adapter mrwsimd in
 # the background on the default radio environment with a new registry store (the installer's
 # values and the demo's "Office" profile imported into it), waits until its device answers and
-# shows the adapter's status. The simulator is stopped at the end unless --keep-running is given.
+# opens the window zpk on it. Without a display the window runs offscreen, saves a screenshot of
+# its status page and prints the file's path. Then it shows the adapter's status with zpkctl. The
+# simulator is stopped at the end unless --keep-running is given.
 #
 # Usage: scripts/run.sh [--keep-running] [BUILD_DIR]   (BUILD_DIR also from ZPK_RUN_BUILD_DIR)
 set -euo pipefail
@@ -13,13 +15,14 @@ if [ "${1:-}" = "--keep-running" ]; then
   shift
 fi
 build_dir=${1:-${ZPK_RUN_BUILD_DIR:-$here/build-release}}
-"$here/scripts/setup.sh" "$build_dir" release zpkctl mrwsimd
+"$here/scripts/setup.sh" "$build_dir" release zpkctl mrwsimd zpk zpk_translations
 
 state=$(mktemp -d "${TMPDIR:-/tmp}/zpk-demo.XXXXXX")
 export ZPK_REGISTRY="$state/registry.db"
 export ZPK_RUNTIME_DIR="$state/run"
 zpkctl="$build_dir/src/cli/zpkctl"
 mrwsimd="$build_dir/sim/mrwsimd"
+zpk="$build_dir/src/app/zpk"
 
 "$zpkctl" reg import "$here/sim/installer.reg"
 "$zpkctl" reg import "$here/sim/office_profile.reg"
@@ -34,14 +37,22 @@ if [ "$keep" -eq 0 ]; then
   trap stop_sim EXIT
 fi
 
-# The device answers once the driver returns a status (cardState other than 0, "Down").
-for _ in $(seq 1 50); do
-  if "$zpkctl" --json status 2>/dev/null | grep -q '"cardState": [1-9]'; then
+# Wait (at most 10 s) until the adapter has associated with the Office network (cardState 2 or 3).
+for _ in $(seq 1 100); do
+  if "$zpkctl" --json status 2>/dev/null | grep -q '"cardState": [23]'; then
     break
   fi
   sleep 0.1
 done
 
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  echo "The window is open. Close it (or press Ctrl+C here) to stop zpk and mrwsimd."
+  "$zpk" || true
+else
+  echo "No display: running the window offscreen for a screenshot of its status page."
+  QT_QPA_PLATFORM=offscreen "$zpk" --screenshot "$state/status-page.png" 2>"$state/zpk.log"
+fi
+echo
 "$zpkctl" status
 
 if [ "$keep" -eq 1 ]; then

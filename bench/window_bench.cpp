@@ -1,0 +1,132 @@
+// The window against a running mrwsimd: start to the first painted main window (a whole zpk
+// process, offscreen), and one status refresh (the snapshot plus the render) beside the bare
+// GetAdapterStatus it wraps.
+#include <benchmark/benchmark.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "app/app_texts.h"
+#include "app/translated_texts.h"
+#include "pages/connection/connection_texts.h"
+#include "pages/connection/status_page.h"
+#include "session/session.h"
+
+namespace {
+
+std::string gDir;
+pid_t gSimulator = -1;
+
+std::string Registry() {
+  return gDir + "/registry.db";
+}
+std::string Runtime() {
+  return gDir + "/run";
+}
+
+int Run(const std::vector<std::string>& args) {
+  pid_t pid = fork();
+  if (pid == 0) {
+    std::vector<char*> argv;
+    for (const std::string& arg : args)
+      argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    if (freopen("/dev/null", "w", stdout) == nullptr ||
+        freopen("/dev/null", "w", stderr) == nullptr)
+      _exit(126);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void StartSimulator() {
+  char pattern[] = "/tmp/zpkbenchXXXXXX";
+  gDir = mkdtemp(pattern);
+  std::string source = ZPK_SOURCE_DIR;
+  for (const char* file : {"/sim/installer.reg", "/sim/office_profile.reg"})
+    Run({ZPK_ZPKCTL_PATH, "--registry", Registry(), "--runtime-dir", Runtime(), "reg", "import",
+         source + file});
+  gSimulator = fork();
+  if (gSimulator == 0) {
+    execl(ZPK_MRWSIMD_PATH, ZPK_MRWSIMD_PATH, "--registry", Registry().c_str(), "--runtime-dir",
+          Runtime().c_str(), "--env", (source + "/sim/default_environment.json").c_str(), nullptr);
+    _exit(127);
+  }
+  for (int i = 0; i < 100; ++i) {
+    if (Run({ZPK_ZPKCTL_PATH, "--registry", Registry(), "--runtime-dir", Runtime(), "status"}) == 0)
+      break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  std::this_thread::sleep_for(std::chrono::seconds(1));  // association
+}
+
+void StopSimulator() {
+  kill(gSimulator, SIGTERM);
+  waitpid(gSimulator, nullptr, 0);
+  std::filesystem::remove_all(gDir);
+}
+
+void BM_StartToFirstPaint(benchmark::State& state) {
+  std::string shot = gDir + "/first.png";
+  for (auto _ : state) {
+    int status = Run({ZPK_ZPK_PATH, "-platform", "offscreen", "--registry", Registry(),
+                      "--runtime-dir", Runtime(), "--screenshot", shot});
+    if (status != 0)
+      state.SkipWithError("zpk failed");
+  }
+}
+BENCHMARK(BM_StartToFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+class Window {
+ public:
+  Window() : session_(zpk::session::Session::Open({Registry(), Runtime()}, &error_)) {}
+  std::string error_;
+  std::unique_ptr<zpk::session::Session> session_;
+  zpk::app::OwnTexts own_{{zpk::app::AppTexts(), zpk::connection::ConnectionTexts()}};
+  zpk::app::TranslatedTexts texts_{own_};
+};
+
+void BM_StatusRefresh(benchmark::State& state) {
+  Window window;
+  zpk::connection::StatusPage page(window.texts_, zpk::app::SectionLayout{1, {1, 2}});
+  page.resize(520, 360);
+  page.show();
+  for (auto _ : state) {
+    page.Render(zpk::connection::TakeStatusSnapshot(*window.session_));
+    page.repaint();
+  }
+}
+BENCHMARK(BM_StatusRefresh)->Unit(benchmark::kMicrosecond);
+
+void BM_BareGetAdapterStatus(benchmark::State& state) {
+  Window window;
+  for (auto _ : state) {
+    zpk::adapter::StatusRecord record{};
+    window.session_->status().GetAdapterStatus(&record);
+    benchmark::DoNotOptimize(record);
+  }
+}
+BENCHMARK(BM_BareGetAdapterStatus)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  StartSimulator();
+  benchmark::RunSpecifiedBenchmarks();
+  StopSimulator();
+  benchmark::Shutdown();
+  return 0;
+}

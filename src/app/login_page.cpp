@@ -1,0 +1,83 @@
+#include "app/login_page.h"
+
+#include <QKeyEvent>
+
+#include "app/app_texts.h"
+
+namespace zpk::app {
+
+LoginPage::LoginPage(AdminMode& adminMode, AdminChecks& checks, const TextSource& texts,
+                     QWidget* parent)
+    : QWidget(parent),
+      adminMode_(adminMode),
+      prompt_(this),
+      model_(adminMode, checks, prompt_, texts),
+      subscription_(adminMode.Subscribe([this](bool) { ShowModel(); })),
+      explanation_(new QLabel(this)),
+      label_(new QLabel(QString::fromStdString(model_.label()), this)),
+      password_(new QLineEdit(this)),
+      button_(new QPushButton(this)) {
+  explanation_->setWordWrap(true);
+  label_->setBuddy(password_);
+  password_->setEchoMode(QLineEdit::Password);
+  password_->setAccessibleName(label_->text());
+  password_->installEventFilter(this);
+  installEventFilter(this);
+  button_->setAutoDefault(false);
+  button_->setObjectName(QStringLiteral("loginButton"));
+  connect(button_, &QPushButton::clicked, this, [this] { Press(false); });
+  bool enabled = model_.controlsEnabled();
+  label_->setEnabled(enabled);
+  password_->setEnabled(enabled);
+  button_->setEnabled(enabled);
+  ShowModel();
+}
+
+LoginPage::~LoginPage() {
+  adminMode_.Unsubscribe(subscription_);
+}
+
+void LoginPage::ShowModel() {
+  QString explanation = QString::fromStdString(model_.explanation());
+  explanation_->setText(explanation);
+  explanation_->setAccessibleName(explanation);
+  QString caption = QString::fromStdString(model_.buttonCaption());
+  button_->setText(caption);
+  button_->setAccessibleName(caption);
+}
+
+void LoginPage::Press(bool byEnter) {
+  std::string typed = password_->text().toStdString();
+  // The box is cleared after every attempt, so a password never lingers in the window.
+  password_->clear();
+  if (byEnter)
+    model_.PressEnter(typed);
+  else
+    model_.PressButton(typed);
+}
+
+bool LoginPage::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+      Press(true);
+      focusNextChild();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void LoginPage::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  int w = width();
+  int q = height() / 4;
+  int row = std::max(q / 2, password_->sizeHint().height());
+  explanation_->setGeometry(5, 10, w - 10, q);
+  label_->setGeometry(5, q + 10 - label_->sizeHint().height(), w - 10, label_->sizeHint().height());
+  password_->setGeometry(5, q + 10, w - 10, row);
+  button_->setGeometry(w / 2, 2 * q + 15, w / 2 - 10,
+                       std::max(q / 2, button_->sizeHint().height()));
+}
+
+}  // namespace zpk::app

@@ -1,0 +1,52 @@
+#include "app/password_prompt.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/app_texts.h"
+
+namespace zpk::app {
+
+namespace {
+
+// The edit box stays this much narrower than a prompt squeezed to its parent's width.
+constexpr int kEditInset = 25;
+
+}  // namespace
+
+PasswordPrompt::PasswordPrompt(AdminMode& adminMode, AdminChecks& checks, const TextSource& texts,
+                               QWidget* parent)
+    : QDialog(parent),
+      prompt_(this),
+      model_(adminMode, checks, prompt_, texts),
+      password_(new QLineEdit(this)) {
+  setWindowTitle(QString::fromStdString(texts.Load(kTextAdminLoginTab)));
+  auto* layout = new QVBoxLayout(this);
+  auto* text = new QLabel(QString::fromStdString(texts.Load(kTextEnterPasswordToConfigure)), this);
+  text->setBuddy(password_);
+  password_->setEchoMode(QLineEdit::Password);
+  password_->setAccessibleName(QString::fromStdString(texts.Load(kTextPassword)));
+  auto* buttons = new QDialogButtonBox(this);
+  buttons->addButton(QString::fromStdString(texts.Load(kTextOk)), QDialogButtonBox::AcceptRole);
+  buttons->addButton(QString::fromStdString(texts.Load(kTextCancel)), QDialogButtonBox::RejectRole);
+  connect(buttons, &QDialogButtonBox::accepted, this, &PasswordPrompt::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &PasswordPrompt::reject);
+  layout->addWidget(text);
+  layout->addWidget(password_);
+  layout->addWidget(buttons);
+  if (parent != nullptr && parent->width() < sizeHint().width()) {
+    setFixedWidth(parent->width());
+    password_->setFixedWidth(parent->width() - kEditInset);
+  }
+}
+
+void PasswordPrompt::accept() {
+  std::string typed = password_->text().toStdString();
+  password_->clear();
+  if (model_.Accept(typed))
+    QDialog::accept();
+}
+
+}  // namespace zpk::app

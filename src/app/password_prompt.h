@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDialog>
+#include <QLineEdit>
+
+#include "app/login_page_model.h"
+#include "app/message_prompt.h"
+
+namespace zpk::app {
+
+// "Admin Login": the prompt other dialogs raise before an administrator's action. It closes with
+// Accepted only after the right password.
+class PasswordPrompt : public QDialog {
+  Q_OBJECT
+
+ public:
+  PasswordPrompt(AdminMode& adminMode, AdminChecks& checks, const TextSource& texts,
+                 QWidget* parent = nullptr);
+
+  void accept() override;
+
+ private:
+  MessagePrompt prompt_;
+  PasswordPromptModel model_;
+  QLineEdit* password_;
+};
+
+}  // namespace zpk::app

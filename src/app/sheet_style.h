@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QTabWidget>
+#include <QWidget>
+
+#include "app/preferences.h"
+#include "app/sheet_geometry.h"
+
+namespace zpk::app {
+
+// The usable area of the screen the widget is on (or the primary screen).
+Rect UsableScreen(const QWidget& widget);
+
+// Tab height and minimum width from the preferences, and the configured font height.
+void StyleSheetTabs(QTabWidget& tabs, const Preferences& preferences);
+
+// Places a widget's frame on the rectangle (the rectangle is the client area).
+void ApplyRect(QWidget& widget, const Rect& rect);
+
+}  // namespace zpk::app

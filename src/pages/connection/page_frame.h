@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QLabel>
+#include <QPixmap>
+#include <QRect>
+#include <QString>
+#include <vector>
+
+#include "app/preferences.h"
+
+// What the status and summary pages share: the margin, the logo and the division of the page into
+// group slotCount below it.
+
+namespace zpk::connection {
+
+// 10 pixels, or 20 on a screen above 96 dots per inch.
+int PageMargin(const QWidget& page);
+
+// The logo, in its narrow form when the usable screen is below 460 pixels wide.
+QPixmap LogoPixmap(const QWidget& page);
+
+// An icon of the page's resources (":/connection/icons/NAME.svg") rendered square.
+QPixmap IconPixmap(const QString& name, int size);
+
+// Centres the logo at the top of the page; its height.
+int PlaceLogo(QLabel& logo, int pageWidth);
+
+// The rectangles of `slotCount` equal slotCount below the logo, inset by half the margin.
+std::vector<QRect> SlotRects(const QRect& page, int logoHeight, int margin, int slotCount);
+
+}  // namespace zpk::connection

@@ -1,0 +1,107 @@
+#include "app/login_page_model.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/app_texts.h"
+
+namespace zpk::app {
+namespace {
+
+class FakeChecks : public AdminChecks {
+ public:
+  bool CanWriteConfig() override { return writable; }
+  bool CheckAdminPassword(std::string_view typed) override { return typed == password; }
+  bool writable = true;
+  std::string password = "VIDOVU";
+};
+
+class RecordingPrompt : public Prompt {
+ public:
+  void ShowError(const std::string& text) override { errors.push_back(text); }
+  std::vector<std::string> errors;
+};
+
+class LoginPageModelTest : public ::testing::Test {
+ protected:
+  OwnTexts texts_{{AppTexts()}};
+  FakeChecks checks_;
+  RecordingPrompt prompt_;
+};
+
+TEST_F(LoginPageModelTest, LoginAndLogoutSwitchAdminModeForEveryObserver) {
+  AdminMode mode(false);
+  std::vector<bool> heard;
+  mode.Subscribe([&](bool on) { heard.push_back(on); });
+  LoginPageModel model(mode, checks_, prompt_, texts_);
+  EXPECT_EQ(model.buttonCaption(), "Login");
+  EXPECT_EQ(model.explanation(),
+            "Login as an administrator to modify and create profiles and global settings.");
+
+  model.PressButton("vidovu");  // letter case matters
+  EXPECT_FALSE(mode.on());
+  EXPECT_EQ(prompt_.errors, std::vector<std::string>{"Incorrect Password"});
+
+  model.PressButton("VIDOVU");
+  EXPECT_TRUE(mode.on());
+  EXPECT_EQ(model.buttonCaption(), "Logout");
+
+  model.PressButton("");  // logging out needs no password
+  EXPECT_FALSE(mode.on());
+  EXPECT_EQ(model.buttonCaption(), "Login");
+  EXPECT_EQ(heard, (std::vector<bool>{true, false}));
+  EXPECT_EQ(prompt_.errors.size(), 1u);
+}
+
+TEST_F(LoginPageModelTest, AdminOverrideStartsLoggedIn) {
+  AdminMode mode(true);
+  EXPECT_EQ(LoginPageModel(mode, checks_, prompt_, texts_).buttonCaption(), "Logout");
+}
+
+TEST_F(LoginPageModelTest, WithoutWriteAccessThePageExplainsAndEnterDoesNothing) {
+  checks_.writable = false;
+  AdminMode mode(false);
+  LoginPageModel model(mode, checks_, prompt_, texts_);
+  EXPECT_FALSE(model.controlsEnabled());
+  EXPECT_EQ(model.explanation(),
+            "You must run ZPK as an administrator in order to configure ZPK settings.");
+  model.PressEnter("VIDOVU");
+  EXPECT_FALSE(mode.on());
+  EXPECT_TRUE(prompt_.errors.empty());
+}
+
+TEST_F(LoginPageModelTest, EnterLogsInWhenThePageHasAccess) {
+  AdminMode mode(false);
+  LoginPageModel model(mode, checks_, prompt_, texts_);
+  model.PressEnter("VIDOVU");
+  EXPECT_TRUE(mode.on());
+}
+
+TEST_F(LoginPageModelTest, PasswordPromptStaysOpenOnAWrongPassword) {
+  AdminMode mode(false);
+  PasswordPromptModel prompt(mode, checks_, prompt_, texts_);
+  EXPECT_FALSE(prompt.Accept("wrong"));
+  EXPECT_FALSE(mode.on());
+  EXPECT_EQ(prompt_.errors, std::vector<std::string>{"Incorrect Password"});
+  EXPECT_TRUE(prompt.Accept("VIDOVU"));
+  EXPECT_TRUE(mode.on());
+}
+
+TEST(AdminModeTest, ObserversHearOnlyChangesAndMayLeaveWhileTold) {
+  AdminMode mode(false);
+  int calls = 0;
+  int token = 0;
+  token = mode.Subscribe([&](bool) {
+    ++calls;
+    mode.Unsubscribe(token);
+  });
+  mode.Set(false);
+  EXPECT_EQ(calls, 0);
+  mode.Set(true);
+  mode.Set(false);
+  EXPECT_EQ(calls, 1);
+}
+
+}  // namespace
+}  // namespace zpk::app

@@ -1,0 +1,282 @@
+// The Qt views and controls under the offscreen platform. Each page is also saved as a PNG in
+// ZPK_SCREENSHOT_DIR for review.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTranslator>
+#include <QVBoxLayout>
+#include <future>
+
+#include "app/about_box.h"
+#include "app/app_texts.h"
+#include "app/login_page.h"
+#include "app/status_poller.h"
+#include "app/translated_texts.h"
+#include "controls/checkable_group_box.h"
+#include "controls/read_only_combo_box.h"
+#include "controls/static_link.h"
+#include "controls/text_progress_bar.h"
+#include "pages/connection/connection_texts.h"
+#include "pages/connection/snapshot_builder.h"
+#include "pages/connection/status_page.h"
+#include "pages/connection/summary_page.h"
+#include "platform/memory_registry.h"
+
+namespace zpk {
+namespace {
+
+void SaveScreenshot(QWidget& widget, const QString& name) {
+  QDir().mkpath(QStringLiteral(ZPK_SCREENSHOT_DIR));
+  widget.grab().save(QStringLiteral(ZPK_SCREENSHOT_DIR "/views_%1.png").arg(name));
+}
+
+template <typename Widget>
+Widget* FindNamed(QWidget& root, const char* objectName) {
+  return root.findChild<Widget*>(QString::fromLatin1(objectName));
+}
+
+TEST(TextProgressBarTest, FractionAndPercentage) {
+  EXPECT_DOUBLE_EQ(controls::TextProgressBar::Fraction(-95, -20, -58), 37.0 / 75.0);
+  EXPECT_EQ(controls::TextProgressBar::BarEnd(100, 37.0 / 75.0), 49);
+  EXPECT_EQ(controls::TextProgressBar::Fraction(0, 100, 150), 1.0);  // clamped
+  EXPECT_EQ(controls::TextProgressBar::Fraction(0, 100, -5), 0.0);
+  EXPECT_LT(controls::TextProgressBar::Fraction(5, 5, 5), 0.0);
+  controls::TextProgressBar bar;
+  bar.SetRange(-95, -20);
+  EXPECT_EQ(bar.SetPosition(-58), 0);
+  EXPECT_EQ(bar.ShownText(), QStringLiteral("49%"));
+  EXPECT_EQ(bar.accessibleName(), QStringLiteral("49%"));
+  bar.SetText(QStringLiteral("Signal Strength: -58 dBm"));
+  EXPECT_EQ(bar.accessibleName(), QStringLiteral("Signal Strength: -58 dBm"));
+}
+
+TEST(TextProgressBarTest, AnEmptyRangeDrawsNoBar) {
+  controls::TextProgressBar bar;
+  bar.resize(100, 20);
+  bar.SetBarColour(Qt::red);
+  bar.SetRange(10, 10);
+  bar.SetPosition(10);
+  QImage image = bar.grab().toImage();
+  QColor window = bar.palette().color(QPalette::Window);
+  for (int x = 0; x < image.width(); x += 7)
+    EXPECT_EQ(image.pixelColor(x, 10), window);
+  bar.SetRange(0, 100);
+  bar.SetPosition(100);
+  EXPECT_EQ(bar.grab().toImage().pixelColor(2, 2), QColor(Qt::red));
+}
+
+TEST(CheckableGroupBoxTest, CaptionClickNotifiesByObjectAndLeavesChildrenAlone) {
+  QWidget page;
+  auto* box = new controls::CheckableGroupBox(QStringLiteral("Wi-Fi"), &page);
+  auto* child = new QLineEdit(box);
+  box->setGeometry(0, 0, 300, 120);
+  child->setGeometry(10, 40, 200, 24);
+  page.show();
+  QSignalSpy spy(box, &controls::CheckableGroupBox::captionClicked);
+  QTest::mouseClick(box->captionButton(), Qt::LeftButton);
+  ASSERT_EQ(spy.count(), 1);
+  EXPECT_EQ(spy.at(0).at(0).value<controls::CheckableGroupBox*>(), box);
+  EXPECT_TRUE(spy.at(0).at(1).toBool());
+  EXPECT_TRUE(box->isCaptionChecked());
+  EXPECT_TRUE(child->isEnabled());
+  QTest::mouseClick(box->captionButton(), Qt::LeftButton);
+  EXPECT_FALSE(box->isCaptionChecked());
+  EXPECT_TRUE(child->isEnabled());
+  EXPECT_EQ(box->captionButton()->accessibleName(), QStringLiteral("Wi-Fi"));
+}
+
+TEST(ReadOnlyComboBoxTest, ALockedChoiceStaysReadableAndCopyable) {
+  controls::ReadOnlyComboBox combo;
+  combo.addItems({QStringLiteral("Office"), QStringLiteral("Guest")});
+  combo.show();
+  combo.SetChoiceEnabled(false);
+  EXPECT_TRUE(combo.lineEdit()->isEnabled());
+  EXPECT_TRUE(combo.lineEdit()->isReadOnly());
+  QTest::keyClick(&combo, Qt::Key_Down);
+  EXPECT_EQ(combo.currentText(), QStringLiteral("Office"));
+  combo.lineEdit()->selectAll();
+  EXPECT_EQ(combo.lineEdit()->selectedText(), QStringLiteral("Office"));
+  combo.SetChoiceEnabled(true);
+  QTest::keyClick(&combo, Qt::Key_Down);
+  EXPECT_EQ(combo.currentText(), QStringLiteral("Guest"));
+}
+
+TEST(StaticLinkTest, OnlyFileAndWebLinksOpen) {
+  EXPECT_TRUE(controls::StaticLink::IsOpenable(QUrl(QStringLiteral("https://www.openssl.org/"))));
+  EXPECT_TRUE(controls::StaticLink::IsOpenable(QUrl::fromLocalFile(QStringLiteral("/tmp/x.html"))));
+  EXPECT_FALSE(controls::StaticLink::IsOpenable(QUrl(QStringLiteral("javascript:alert(1)"))));
+  EXPECT_FALSE(controls::StaticLink::IsOpenable(QUrl(QStringLiteral("ftp://host/file"))));
+  controls::StaticLink link(QStringLiteral("Help"));
+  link.SetTarget(QUrl(QStringLiteral("mailto:someone@example.com")));
+  QSignalSpy failed(&link, &controls::StaticLink::openFailed);
+  EXPECT_FALSE(link.Open());
+  EXPECT_EQ(failed.count(), 1);
+  EXPECT_FALSE(link.visited());
+}
+
+TEST(StatusPollerTest, ARequestWhileAPollRunsIsSkippedAndTheWindowNeverWaits) {
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  std::atomic<int> polls{0};
+  app::StatusPoller poller(
+      [&] {
+        ++polls;
+        released.wait();  // an adapter that stalls
+        return connection::OfficeSnapshot(2);
+      },
+      60000);
+  QSignalSpy ready(&poller, &app::StatusPoller::snapshotReady);
+  EXPECT_TRUE(poller.Request());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return polls == 1; }, 10000));
+  EXPECT_FALSE(poller.Request());  // skipped: the first poll still runs
+  release.set_value();
+  ASSERT_TRUE(ready.wait(10000));
+  EXPECT_EQ(polls, 1);
+  EXPECT_EQ(ready.count(), 1);
+  EXPECT_TRUE(poller.Request());
+  ASSERT_TRUE(ready.wait(10000));
+  EXPECT_EQ(polls, 2);
+  poller.Stop();
+  EXPECT_FALSE(poller.Request());
+}
+
+class PageViewsTest : public ::testing::Test {
+ protected:
+  void TearDown() override { QApplication::removeTranslator(&translator_); }
+  void UseSpanish() {
+    ASSERT_TRUE(app::LoadLanguageModule(translator_, 3082));
+    QApplication::installTranslator(&translator_);
+  }
+
+  app::OwnTexts own_{{app::AppTexts(), connection::ConnectionTexts()}};
+  app::TranslatedTexts texts_{own_};
+  QTranslator translator_;
+};
+
+TEST_F(PageViewsTest, StatusPageShowsTheSnapshot) {
+  for (bool spanish : {false, true}) {
+    if (spanish)
+      UseSpanish();
+    connection::StatusPage page(texts_, app::SectionLayout{3, {1, 2}});
+    page.resize(520, 360);
+    page.show();
+    page.Render(connection::OfficeSnapshot(2, -58));
+    auto* status = FindNamed<QLabel>(page, "statusLine");
+    auto* bar = FindNamed<controls::TextProgressBar>(page, "signalBar");
+    ASSERT_TRUE(status && bar);
+    if (spanish) {
+      EXPECT_EQ(status->text(), QStringLiteral("Estado: Conectado a Office"));
+      EXPECT_EQ(bar->accessibleName(), QStringLiteral("Intensidad de señal: -58 dBm"));
+    } else {
+      EXPECT_EQ(status->text(), QStringLiteral("Status: Connected to Office"));
+      EXPECT_EQ(bar->accessibleName(), QStringLiteral("Signal Strength: -58 dBm"));
+    }
+    EXPECT_EQ(bar->position(), -58);
+    SaveScreenshot(page, spanish ? QStringLiteral("status_es") : QStringLiteral("status_en"));
+  }
+}
+
+TEST_F(PageViewsTest, NarrowStatusLineDropsThePrefix) {
+  connection::StatusPage page(texts_, app::SectionLayout{1, {1, 2}});
+  page.resize(240, 320);
+  page.show();
+  page.Render(connection::OfficeSnapshot(2, -58, {0, 0, 0, 0}));
+  connection::StatusSnapshot snapshot = connection::OfficeSnapshot(2, -58, {0, 0, 0, 0});
+  std::strcpy(snapshot.record.configName, "A rather long profile name");
+  page.Render(snapshot);
+  EXPECT_EQ(FindNamed<QLabel>(page, "statusLine")->text(),
+            QStringLiteral("Associated to A rather long profile name"));
+  SaveScreenshot(page, QStringLiteral("status_narrow"));
+}
+
+TEST_F(PageViewsTest, SummaryPageShowsTheSnapshot) {
+  for (bool spanish : {false, true}) {
+    if (spanish)
+      UseSpanish();
+    connection::SummaryPage page(
+        texts_, app::SectionLayout{3, {1, 2}}, [] { return true; }, 0);
+    page.resize(520, 360);
+    page.show();
+    page.Render(connection::OfficeSnapshot(2, -75));
+    QString line = FindNamed<QLabel>(page, "summaryLine")->text();
+    EXPECT_EQ(line, spanish ? QStringLiteral("Estado:  Conectado a Office")
+                            : QStringLiteral("Status:  Connected to Office"));
+    SaveScreenshot(page, spanish ? QStringLiteral("summary_es") : QStringLiteral("summary_en"));
+  }
+}
+
+class FakeChecks : public app::AdminChecks {
+ public:
+  bool CanWriteConfig() override { return true; }
+  bool CheckAdminPassword(std::string_view typed) override { return typed == "VIDOVU"; }
+};
+
+TEST_F(PageViewsTest, EnterOnTheLoginPageLogsInWithoutClosingTheSheet) {
+  app::AdminMode mode(false);
+  FakeChecks checks;
+  QDialog sheet;
+  auto* layout = new QVBoxLayout(&sheet);
+  auto* page = new app::LoginPage(mode, checks, texts_, &sheet);
+  layout->addWidget(page);
+  sheet.resize(420, 300);
+  sheet.show();
+  auto* password = page->findChild<QLineEdit*>();
+  auto* button = FindNamed<QPushButton>(*page, "loginButton");
+  ASSERT_TRUE(password && button);
+  password->setFocus();
+  QTest::keyClicks(password, QStringLiteral("VIDOVU"));
+  QTest::keyClick(password, Qt::Key_Return);
+  EXPECT_TRUE(mode.on());
+  EXPECT_TRUE(sheet.isVisible());
+  EXPECT_TRUE(password->text().isEmpty());
+  EXPECT_EQ(button->text(), QStringLiteral("Logout"));
+  mode.Set(false);  // a change from elsewhere reaches the page at once
+  EXPECT_EQ(button->text(), QStringLiteral("Login"));
+  SaveScreenshot(sheet, QStringLiteral("login_en"));
+}
+
+TEST_F(PageViewsTest, AboutBoxHidesMissingLines) {
+  platform::MemoryRegistry registry;
+  app::AboutBox about(registry, texts_);
+  about.show();
+  QStringList shown;
+  for (QLabel* label : about.findChildren<QLabel*>()) {
+    if (!label->text().isEmpty())
+      shown << label->text();
+  }
+  EXPECT_TRUE(shown.contains(QStringLiteral("ZPK: 48.3.2.33")));
+  EXPECT_FALSE(shown.join(QLatin1Char('|')).contains(QStringLiteral("Driver:")));
+  SaveScreenshot(about, QStringLiteral("about_en"));
+}
+
+TEST_F(PageViewsTest, EveryTextHasSpanishAndFrenchTranslations) {
+  for (uint16_t language : {3082, 1036}) {
+    QTranslator translator;
+    ASSERT_TRUE(app::LoadLanguageModule(translator, language));
+    for (std::span<const app::TextEntry> table : own_.tables()) {
+      for (const app::TextEntry& entry : table) {
+        QString id = app::TranslatedTexts::MessageId(entry.number);
+        EXPECT_FALSE(translator.translate(nullptr, id.toLatin1().constData()).isEmpty())
+            << language << " lacks " << entry.number;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zpk
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("ZPK_LANGUAGE_DIR", ZPK_TEST_LANGUAGE_DIR);
+  QApplication application(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
