@@ -65,7 +65,7 @@ constexpr std::array<std::string_view, 5> kEncryptionTexts = {"None", "TKIP/AES"
                                                               "CKIP"};
 
 UiText Text(std::string_view source) {
-  return UiText{source, {}};
+  return UiText{std::string(source), {}};
 }
 
 SecurityChoice Choice(std::string_view source, int32_t code) {

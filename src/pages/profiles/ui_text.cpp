@@ -3,7 +3,7 @@
 namespace zpk::pages {
 
 namespace {
-constexpr std::string_view kVerbatimSource = "%1";
+constexpr const char* kVerbatimSource = "%1";
 }  // namespace
 
 std::string UiText::English() const {

@@ -11,7 +11,7 @@
 namespace zpk::pages {
 
 struct UiText {
-  std::string_view source;
+  std::string source;
   std::vector<std::string> args;
 
   // The source with its arguments filled in.
