@@ -147,6 +147,19 @@ int StoreWepKey(store::ProfileRecord* record, int number, const WepKeyEntry& key
   return result;
 }
 
+int SelectTransmitKey(store::ProfileRecord* record, int number) {
+  store::WepKeys keys;
+  int result = store::GetWepKeys(record, &keys);
+  if (result != store::kResultDone)
+    return result;
+  if (number < 1 || number > static_cast<int>(store::kWepKeyCount))
+    return store::kResultBadArgument;
+  const store::WepKey& key = keys.keys[static_cast<size_t>(number - 1)];
+  if (key.kind == store::kWepKeyEmpty)
+    return store::kResultBadArgument;
+  return store::SetWepKey(record, number, key.kind, key.bytes.data(), true);
+}
+
 const char* PassphraseRefusalText(std::string_view passphrase) {
   bool hex = true;
   for (char c : passphrase)

@@ -41,6 +41,7 @@ struct WepKeyEntry {
 };
 std::optional<WepKeyEntry> ParseWepKey(std::string_view text);
 int StoreWepKey(store::ProfileRecord* record, int number, const WepKeyEntry& key);
+int SelectTransmitKey(store::ProfileRecord* record, int number);
 const char* PassphraseRefusalText(std::string_view passphrase);
 
 }  // namespace zpk::session
