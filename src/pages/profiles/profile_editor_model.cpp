@@ -838,9 +838,9 @@ bool ProfileEditorModel::BuildCommittedRecord(ProfileRecord* record) {
   return true;
 }
 
-bool ProfileEditorModel::StoreCredentials(ProfileRecord* record) {
+void ProfileEditorModel::StoreCredentials(ProfileRecord* record) const {
   std::string user = Narrow(userName_, kCredentialTextLength);
-  std::string password = Narrow(password_.text, kCredentialTextLength);
+  std::string password = password_.text.substr(0, kCredentialTextLength);
   const uint8_t* userHash = userCertificate_ ? userCertificate_->data() : nullptr;
   switch (selections_.authentication) {
     case Authentication::kLeap:
@@ -877,7 +877,6 @@ bool ProfileEditorModel::StoreCredentials(ProfileRecord* record) {
       break;
   }
   explicit_bzero(password.data(), password.size());
-  return true;
 }
 
 bool ProfileEditorModel::StoreWepKeys(ProfileRecord* record) {

@@ -157,7 +157,7 @@ class ProfileEditorModel {
   std::optional<int> CommitThirdParty();
   std::optional<int> CommitProfile();
   bool BuildCommittedRecord(store::ProfileRecord* record);
-  bool StoreCredentials(store::ProfileRecord* record);
+  void StoreCredentials(store::ProfileRecord* record) const;
   bool StoreWepKeys(store::ProfileRecord* record);
   void SaveAutoProfileList();
   void AfterStore(int result, uint32_t formerRadioMode);

@@ -95,6 +95,24 @@ TEST_F(ProfileEditorTest, DropDownEntriesCarryWhatTheyStandFor) {
     EXPECT_NE(text.English(), "Ad Hoc");
 }
 
+TEST_F(ProfileEditorTest, ThirdPartyViewCommitsTheThirdPartyRecord) {
+  Seed({"One"}, 0);
+  auto editor = Editor();
+  ASSERT_EQ(editor->view(), EditorView::kThirdParty);
+  editor->EditText(R::kClientName, "station");
+  Choose(*editor, R::kTxPower, "20mW");
+  Choose(*editor, R::kPowerSave, "Maximum");
+  editor->Commit();
+  EXPECT_TRUE(prompt_.shown.empty());
+  store::ThirdPartyConfig stored;
+  globals_.ReadThirdPartyConfig(&stored);
+  EXPECT_STREQ(stored.ClientName, "station");
+  EXPECT_EQ(stored.TxPower, 20u);
+  EXPECT_EQ(stored.PowerSave, 1u);
+  EXPECT_EQ(editor->Value(R::kTxPower).English(), "20mW");
+  EXPECT_FALSE(editor->dirty());
+}
+
 TEST_F(ProfileEditorTest, DeleteActsOnThePickedProfile) {
   Seed({"One", "Two", "Three"}, 0);
   auto editor = Editor();
@@ -322,12 +340,12 @@ TEST_F(ProfileEditorTest, LeapSecretsStayPendingUntilCommit) {
 
   editor->EditText(R::kPassword, "sesame");
   EXPECT_EQ(editor->Value(R::kPassword).English(), "******");
-  editor->EditText(R::kPassword, "sesam");
+  editor->EditText(R::kPassword, "s\xC3\xA9sam");  // typed as UTF-8, stored as 8-bit text
   EXPECT_EQ(editor->Value(R::kPassword).English(), "*****");
   editor->Commit();
   stored = Stored(1);
   ASSERT_EQ(store::GetLeapCredentials(&stored, &credentials), 0);
-  EXPECT_EQ(credentials.password, "sesam");
+  EXPECT_EQ(credentials.password, "s\xE9sam");
   // After the commit the typed secret is gone; the row shows the stored one again.
   EXPECT_EQ(editor->Value(R::kPassword).English(), "******");
 }
