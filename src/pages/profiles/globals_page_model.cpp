@@ -72,10 +72,6 @@ const store::RecordField* NumericField(GlobalsRow row) {
   return &store::FindGlobalNumericField(Spec(row).field)->field;
 }
 
-UiText Text(std::string_view source) {
-  return UiText{std::string(source), {}};
-}
-
 UiText Number(std::string_view format, uint32_t value) {
   return UiText{std::string(format), {std::to_string(value)}};
 }
@@ -359,6 +355,9 @@ void GlobalsPageModel::ChooseCcx(uint32_t value) {
 
 void GlobalsPageModel::ChooseSupplicant(int position) {
   bool wasThirdParty = ThirdPartyActive();
+  // Picking the supplicant already in charge must not switch profiles.
+  if (wasThirdParty == (position == 1))
+    return;
   std::string name = store::kThirdPartyConfigName;
   if (position == 0) {
     store::ProfileRecord first{};
@@ -368,7 +367,7 @@ void GlobalsPageModel::ChooseSupplicant(int position) {
   }
   int result = services_.store.ActivateConfig(name.c_str());
   if (result != store::kResultDone && result != store::kResultPowerCycle) {
-    prompt_.Show(UiText{session::StoreResultText(result), {}}, MessageIcon::kError);
+    prompt_.Show(Text(session::StoreResultText(result)), MessageIcon::kError);
     return;
   }
   if (wasThirdParty != ThirdPartyActive() &&
@@ -447,7 +446,7 @@ void GlobalsPageModel::Commit() {
   if (result != store::kResultDone) {
     prompt_.Show(Text(session::kSaveGlobalFailedText), MessageIcon::kError);
     for (const std::string& text : session::GlobalRangeTexts(merged))
-      prompt_.Show(UiText{text, {}}, MessageIcon::kError);
+      prompt_.Show(Text(text), MessageIcon::kError);
     return;
   }
   commitEnabled_ = false;

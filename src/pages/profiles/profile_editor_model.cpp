@@ -31,10 +31,6 @@ constexpr int kSharedAuthServiceLevel = 2;  // "Shared" is offered below this le
 constexpr std::string_view kPlaceholder = "******";
 constexpr std::string_view kAutoProfileName = "Auto Profile";
 
-UiText Text(std::string_view source) {
-  return UiText{std::string(source), {}};
-}
-
 UiText TxPowerText(uint32_t txPower) {
   return txPower == 0 ? Text("Maximum") : UiText{"%1mW", {std::to_string(txPower)}};
 }
@@ -63,55 +59,21 @@ std::string HexText(const uint8_t* bytes, size_t count) {
   return text;
 }
 
+// The credential rows of ProfileRow follow the order of CredentialRow.
+constexpr int kFirstCredentialRow = static_cast<int>(ProfileRow::kUserName);
+static_assert(static_cast<int>(ProfileRow::kTxKey) - kFirstCredentialRow ==
+              static_cast<int>(CredentialRow::kTxKey));
+static_assert(static_cast<int>(ProfileRow::kWepKey1) - kFirstCredentialRow ==
+              static_cast<int>(CredentialRow::kWepKey1));
+
 std::optional<CredentialRow> AsCredentialRow(ProfileRow row) {
-  switch (row) {
-    case ProfileRow::kUserName:
-      return CredentialRow::kUserName;
-    case ProfileRow::kPassword:
-      return CredentialRow::kPassword;
-    case ProfileRow::kPacFile:
-      return CredentialRow::kPacFile;
-    case ProfileRow::kPacPassword:
-      return CredentialRow::kPacPassword;
-    case ProfileRow::kCaCert:
-      return CredentialRow::kCaCert;
-    case ProfileRow::kUserCert:
-      return CredentialRow::kUserCert;
-    case ProfileRow::kPassphrase:
-      return CredentialRow::kPassphrase;
-    case ProfileRow::kWepKey1:
-      return CredentialRow::kWepKey1;
-    case ProfileRow::kWepKey2:
-      return CredentialRow::kWepKey2;
-    case ProfileRow::kWepKey3:
-      return CredentialRow::kWepKey3;
-    case ProfileRow::kWepKey4:
-      return CredentialRow::kWepKey4;
-    case ProfileRow::kTxKey:
-      return CredentialRow::kTxKey;
-    case ProfileRow::kProfileName:
-    case ProfileRow::kSsid:
-    case ProfileRow::kClientName:
-    case ProfileRow::kTxPower:
-    case ProfileRow::kPowerSave:
-    case ProfileRow::kRadioMode:
-    case ProfileRow::kAuthType:
-    case ProfileRow::kWpa:
-    case ProfileRow::kEncryption:
-    case ProfileRow::kAuthentication:
-    case ProfileRow::kFastReauth:
-      return std::nullopt;
-  }
-  return std::nullopt;
+  if (static_cast<int>(row) < kFirstCredentialRow)
+    return std::nullopt;
+  return static_cast<CredentialRow>(static_cast<int>(row) - kFirstCredentialRow);
 }
 
 ProfileRow AsProfileRow(CredentialRow row) {
-  constexpr ProfileRow kRows[] = {
-      ProfileRow::kUserName,    ProfileRow::kPassword, ProfileRow::kPacFile,
-      ProfileRow::kPacPassword, ProfileRow::kCaCert,   ProfileRow::kUserCert,
-      ProfileRow::kPassphrase,  ProfileRow::kWepKey1,  ProfileRow::kWepKey2,
-      ProfileRow::kWepKey3,     ProfileRow::kWepKey4,  ProfileRow::kTxKey};
-  return kRows[static_cast<size_t>(row)];
+  return static_cast<ProfileRow>(static_cast<int>(row) + kFirstCredentialRow);
 }
 
 std::optional<SecurityRow> AsSecurityRow(ProfileRow row) {
@@ -982,10 +944,9 @@ void ProfileEditorModel::Delete() {
     prompt_.Show(StoreResultMessage(result), MessageIcon::kNone);
   services_.cache.ReloadConfigs();
   FillDropDown();
-  int current = selected_;
-  selected_ = -1;
+  // The changes belonged to the profile just deleted.
   dirty_ = false;
-  SelectEntry(current);
+  SelectEntry(selected_);
 }
 
 void ProfileEditorModel::ProfileAdded() {

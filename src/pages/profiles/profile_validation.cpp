@@ -15,7 +15,7 @@ constexpr size_t kPassphraseMaxLength = 64;
 constexpr size_t kHexKeyLength = 64;
 
 Refusal Refuse(std::string_view text, MessageIcon icon = MessageIcon::kNone) {
-  return Refusal{UiText{std::string(text), {}}, icon};
+  return Refusal{Text(text), icon};
 }
 
 bool IsHexDigit(char c) {
@@ -101,7 +101,7 @@ Refusal TextTooLongRefusal() {
 }
 
 UiText StoreResultMessage(int result) {
-  return UiText{session::StoreResultText(result), {}};
+  return Text(session::StoreResultText(result));
 }
 
 }  // namespace zpk::pages::profiles

@@ -64,10 +64,6 @@ constexpr std::array<std::string_view, 11> kAuthenticationTexts = {
 constexpr std::array<std::string_view, 5> kEncryptionTexts = {"None", "TKIP/AES", "AES-CCMP", "WEP",
                                                               "CKIP"};
 
-UiText Text(std::string_view source) {
-  return UiText{std::string(source), {}};
-}
-
 SecurityChoice Choice(std::string_view source, int32_t code) {
   return {Text(source), code};
 }

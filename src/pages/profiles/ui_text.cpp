@@ -21,6 +21,10 @@ std::string UiText::English() const {
   return out;
 }
 
+UiText Text(std::string_view english) {
+  return {std::string(english), {}};
+}
+
 UiText Verbatim(std::string text) {
   return {kVerbatimSource, {std::move(text)}};
 }

@@ -19,6 +19,9 @@ struct UiText {
   bool operator==(const UiText&) const = default;
 };
 
+// A text of the program's own wording, without arguments.
+UiText Text(std::string_view english);
+
 // A text that is data rather than wording (a profile name, a number): never translated.
 UiText Verbatim(std::string text);
 

@@ -233,8 +233,11 @@ TEST_F(GlobalsPageTest, CertsPathIsNarrowedText) {
 
 TEST_F(GlobalsPageTest, SupplicantActsAtOnceAndReportsFailure) {
   driver_.serviceLevel = 2;
+  SetConfigsDword(store::kActiveConfigValue, 2);
   auto page = Page();
   EXPECT_EQ(page->Value(R::kSupplicant).English(), "Kestu");
+  page->ChooseEntry(R::kSupplicant, 0);  // already in charge: profile 2 stays active
+  EXPECT_EQ(ConfigsDword(store::kActiveConfigValue), 2u);
   page->ChooseEntry(R::kSupplicant, 1);
   EXPECT_EQ(ConfigsDword(store::kActiveConfigValue), 0u);
   EXPECT_EQ(page->Value(R::kSupplicant).English(), "Third Party");
