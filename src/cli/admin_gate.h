@@ -3,7 +3,6 @@
 #include <string>
 
 #include "cli/cli_context.h"
-#include "store/global_settings.h"
 
 namespace CLI {
 class App;
@@ -24,9 +23,12 @@ class AdminGate {
 
   // True when the command may change configuration. Otherwise the refusal ("Incorrect
   // Password", or the write-access message) is written and false returned.
-  bool Enter(CliContext& context, store::GlobalSettings& globals, platform::Registry& registry);
+  bool Enter(CliContext& context, session::Session& session);
 
  private:
+  // Reads or asks the password; false after writing why it could not.
+  bool ObtainPassword(CliContext& context, std::string* password);
+
   std::string passwordFile_;
 };
 

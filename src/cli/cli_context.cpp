@@ -2,47 +2,19 @@
 
 #include <nlohmann/json.hpp>
 
-#include "adapter/driver_channel.h"
-#include "adapter/wlan_bridge.h"
 #include "cli/command.h"
-#include "platform/device_io.h"
-#include "platform/named_event.h"
-#include "platform/paths.h"
-#include "platform/sqlite_registry.h"
-#include "platform/wlan_api.h"
 
 namespace zpk::cli {
 
-platform::Registry* CliContext::registry() {
-  if (!registry_) {
+session::Session* CliContext::session() {
+  if (!session_ && !openFailed_) {
     std::string error;
-    registry_ = platform::SqliteRegistry::Open(registryPath_, &error);
-    if (!registry_)
+    session_ = session::Session::Open(options_, &error);
+    openFailed_ = !session_;
+    if (openFailed_)
       Error(error);
   }
-  return registry_.get();
-}
-
-struct CliContext::DriverPlatform {
-  platform::SocketDeviceIo devices;
-  platform::SocketNamedEvents events;
-  platform::SocketWlanApi wlan{platform::WlanServiceSocketPath(platform::RuntimeDir())};
-  adapter::WlanBridge bridge{wlan, events};
-};
-
-adapter::DriverCommands& CliContext::driver() {
-  if (!driver_) {
-    driverPlatform_ = std::make_shared<DriverPlatform>();
-    driver_ = std::make_unique<adapter::DriverChannel>(
-        driverPlatform_->devices, driverPlatform_->events, driverPlatform_->bridge);
-  }
-  return *driver_;
-}
-
-platform::NetworkAdapters& CliContext::network_adapters() {
-  if (!networkAdapters_)
-    networkAdapters_ = std::make_unique<platform::SystemNetworkAdapters>();
-  return *networkAdapters_;
+  return session_.get();
 }
 
 void CliContext::Error(const std::string& message) {
@@ -57,7 +29,7 @@ int CliContext::Fail(int resultCode, const std::string& message) {
 }
 
 void CliContext::PrintJson(const nlohmann::json& document) {
-  // Texts from the registry or the driver are 8-bit and need not be UTF-8: replace, never throw.
+  // Texts from the air or the driver are 8-bit and need not be UTF-8: replace, never throw.
   out_ << document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
 }
 

@@ -1,47 +1,32 @@
 #include "cli/profile_add_command.h"
 
-#include <cstring>
+#include <CLI/CLI.hpp>
 
-#include <nlohmann/json.hpp>
-
-#include "cli/cli_context.h"
-#include "cli/secret_input.h"
 #include "cli/store_messages.h"
-#include "cli/store_session.h"
+#include "cli/text_input.h"
 #include "store/store_results.h"
 
 namespace zpk::cli {
 
-void ProfileAddCommand::Configure(CLI::App& app) {
+void ProfileAddCommand::ConfigureOptions(CLI::App& app) {
   app.add_option("NAME", name_, "Name of the new profile (1..32 characters)")->required();
   edit_.Configure(app);
-  admin_.Configure(app);
 }
 
-int ProfileAddCommand::Execute(CliContext& context) {
-  if (edit_.StandardInputUses() + (admin_.passwordFile() == kStandardInput) > 1) {
-    context.Error("only one secret can come from standard input");
+int ProfileAddCommand::Apply(CliContext& context, session::Session& session) {
+  store::ProfileRecord profile;
+  session.store().NewProfileDefaults(&profile);
+  bool nameCut = false;
+  if (!NarrowArgument(context, "profile name", name_, profile.ConfigName, sizeof profile.ConfigName,
+                      &nameCut)) {
     return kExitUsage;
   }
-  std::unique_ptr<StoreSession> session = OpenStoreSession(context);
-  if (!session)
-    return kExitFailed;
-  if (!admin_.Enter(context, session->globals(), session->registry()))
-    return kExitFailed;
-  store::ProfileRecord profile;
-  session->store().NewProfileDefaults(&profile);
-  // A name that fills the field has no terminator, which the store refuses.
-  std::memcpy(profile.ConfigName, name_.data(), std::min(name_.size(), sizeof profile.ConfigName));
   int status = edit_.Apply(context, &profile);
   if (status != kExitOk)
     return status;
-  int result = session->store().AddProfile(&profile);
-  session->store().FlushConfigs();
-  if (result != store::kResultDone)
-    return ReportStoreResult(context, result);
-  if (context.json())
-    context.PrintJson({{"result", result}});
-  return kExitOk;
+  // A name that does not fit makes the record invalid, as the store would find it.
+  int result = nameCut ? store::kResultInvalidRecord : session.store().AddProfile(&profile);
+  return FlushAndReport(context, session, result);
 }
 
 }  // namespace zpk::cli

@@ -12,9 +12,7 @@
 #include "adapter/scan.h"
 #include "cli/cli_context.h"
 #include "platform/clock.h"
-#include "store/config_store.h"
-#include "store/global_settings.h"
-#include "store/registry_access.h"
+#include "session/session.h"
 #include "store/value_codes.h"
 
 namespace zpk::cli {
@@ -98,22 +96,19 @@ void PrintTable(std::ostream& out, const std::vector<adapter::ScanEntry>& entrie
 void ScanCommand::Configure(CLI::App&) {}
 
 int ScanCommand::Execute(CliContext& context) {
-  platform::Registry* registry = context.registry();
-  if (!registry)
+  session::Session* session = context.session();
+  if (session == nullptr)
     return kExitFailed;
-  store::RegistryAccess access(*registry);
-  adapter::DriverCommands& driver = context.driver();
-  adapter::AdapterStatus status(driver, access, context.network_adapters());
-  store::GlobalSettings globals(access, driver, status);
-  store::ConfigStore configs(access, globals, driver, status);
 
   const bool showProgress = isatty(STDERR_FILENO) == 1;
   ProgressClock progressClock(context.err());
   platform::Clock& clock = showProgress ? progressClock : platform::SystemClock();
   if (showProgress)
     context.err() << "Scanning" << std::flush;
-  adapter::ScanContext scan{driver, clock,
-                            [&] { return adapter::GetScanWaitTime(status, configs, globals); }};
+  adapter::ScanContext scan{session->driver(), clock, [&] {
+                              return adapter::GetScanWaitTime(session->status(), session->store(),
+                                                              session->globals());
+                            }};
   adapter::ScanResult result;
   uint32_t capacity = kListCapacity;
   const uint32_t code = adapter::ScanNetworks(scan, &result, &capacity);

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "adapter/driver_commands.h"
-#include "store/config_cache.h"
+#include "session/config_cache.h"
 #include "store/config_store.h"
 #include "store/global_settings.h"
 
@@ -15,7 +15,7 @@ namespace zpk::pages {
 struct EditorServices {
   store::GlobalSettings& globals;
   store::ConfigStore& store;
-  store::wifiManager& cache;
+  session::wifiManager& cache;
   adapter::DriverCommands& driver;  // the service level
   uint32_t radioChipSet;            // RadioChipSet, read at start-up
 };

@@ -7,7 +7,9 @@
 #include <limits>
 
 #include "pages/profiles/channel_select_model.h"
-#include "pages/profiles/session_stand_in.h"
+#include "session/credential_edit.h"
+#include "session/result_texts.h"
+#include "session/text_narrowing.h"
 #include "store/config_store.h"
 #include "store/record_fields.h"
 #include "store/store_results.h"

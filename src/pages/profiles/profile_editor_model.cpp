@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "pages/profiles/session_stand_in.h"
+#include "session/credential_edit.h"
+#include "session/result_texts.h"
+#include "session/text_narrowing.h"
 #include "store/config_store.h"
 #include "store/store_results.h"
 #include "store/value_codes.h"

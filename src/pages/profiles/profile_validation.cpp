@@ -2,7 +2,9 @@
 
 #include <string>
 
-#include "pages/profiles/session_stand_in.h"
+#include "session/credential_edit.h"
+#include "session/result_texts.h"
+#include "session/text_narrowing.h"
 #include "store/store_results.h"
 #include "store/value_codes.h"
 

@@ -54,7 +54,7 @@ class EditorFixture : public StoreFixture {
   pages::EditorServices& Services(uint32_t radioChipSet = 0) {
     if (!cache_) {
       cache_ =
-          std::make_unique<store::wifiManager>(store_, globals_, radio_, status_, radioChipSet);
+          std::make_unique<session::wifiManager>(store_, globals_, radio_, status_, radioChipSet);
       services_ = std::make_unique<pages::EditorServices>(
           pages::EditorServices{globals_, store_, *cache_, driver_, radioChipSet});
     }
@@ -72,7 +72,7 @@ class EditorFixture : public StoreFixture {
   ScriptedPrompt prompt_;
 
  private:
-  std::unique_ptr<store::wifiManager> cache_;
+  std::unique_ptr<session::wifiManager> cache_;
   std::unique_ptr<pages::EditorServices> services_;
 };
 
