@@ -37,11 +37,13 @@ bool CanWriteConfig(platform::Registry& registry) {
 }
 
 bool CheckAdminPassword(GlobalSettings& globals, std::string_view typed) {
+  if (typed.size() > kAdminPasswordMaxLength)
+    return false;
   GlobalConfig global;
   globals.ReadGlobalConfigLive(&global);
   auto stored = Padded(reinterpret_cast<const char*>(global.adminPWD + kAdminPasswordTextOffset),
                        kAdminPasswordMaxLength, kAdminPasswordMaxLength);
-  auto given = Padded(typed.data(), typed.size(), kTypedPasswordMaxLength);
+  auto given = Padded(typed.data(), typed.size(), kAdminPasswordMaxLength);
   uint8_t difference = 0;
   for (size_t i = 0; i < kCompareWidth; ++i)
     difference |= static_cast<uint8_t>(stored[i] ^ given[i]);

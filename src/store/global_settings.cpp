@@ -1,5 +1,7 @@
 #include "store/global_settings.h"
 
+#include <string.h>
+
 #include <cstdlib>
 #include <cstring>
 
@@ -157,6 +159,25 @@ int GlobalSettings::ApplyGlobalConfig(const GlobalConfig* record) {
   if (result == kResultDone)
     NotifyGlobalConfig();
   return result;
+}
+
+int GlobalSettings::UpdateGlobalConfig(const std::function<void(GlobalConfig&)>& edit) {
+  {
+    platform::RegistryTransaction transaction(access_.registry());
+    if (!transaction.began())
+      return kResultRegistryFailure;
+    GlobalConfig record;
+    ReadGlobalConfig(&record);
+    edit(record);
+    int result = StoreGlobalConfig(&record);
+    explicit_bzero(record.adminPWD, sizeof record.adminPWD);
+    if (result != kResultDone)
+      return result;
+    if (transaction.Commit() != platform::RegStatus::kOk)
+      return kResultRegistryFailure;
+  }
+  NotifyGlobalConfig();
+  return kResultDone;
 }
 
 int GlobalSettings::ReadThirdPartyConfig(ThirdPartyConfig* record) {

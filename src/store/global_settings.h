@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "store/adapter_facts.h"
@@ -50,6 +51,10 @@ class GlobalSettings {
   // Sends the stored record to the driver (SettingsChanged for index -1); the driver's answer is
   // not reported.
   void NotifyGlobalConfig();
+  // Reads the stored record, lets `edit` change it and stores it as ApplyGlobalConfig does, all
+  // in one transaction, so values others stored meanwhile are kept. 3 when a checked field is
+  // out of range, 1 on a registry failure (nothing written in either case), else 0.
+  int UpdateGlobalConfig(const std::function<void(GlobalConfig&)>& edit);
 
   // 3 without record; else 0.
   int ReadThirdPartyConfig(ThirdPartyConfig* record);

@@ -37,13 +37,18 @@ TEST_F(AdminAccessTest, PasswordComparesExactlyUpToTheTerminator) {
   EXPECT_FALSE(CheckAdminPassword(globals_, "VIDOVU"));
   EXPECT_TRUE(CheckAdminPassword(globals_, "n3wPw"));
 
-  // Typed text counts up to 32 characters.
-  std::string longPassword(32, 'L');
-  std::memset(record.adminPWD + 4, 0, 120);
-  std::memcpy(record.adminPWD + 4, longPassword.data(), 32);
-  record.adminPWD[0] = 32;
-  ASSERT_EQ(globals_.ApplyGlobalConfig(&record), 0);
-  EXPECT_TRUE(CheckAdminPassword(globals_, longPassword + "tail"));
+  // Typed text counts over the whole 120 bytes the block holds, so a long password can be
+  // entered again and a prefix of it is refused.
+  for (size_t length : {32u, 33u, 120u}) {
+    std::string longPassword(length, 'L');
+    std::memset(record.adminPWD + 4, 0, 120);
+    std::memcpy(record.adminPWD + 4, longPassword.data(), length);
+    record.adminPWD[0] = static_cast<uint8_t>(length);
+    ASSERT_EQ(globals_.ApplyGlobalConfig(&record), 0);
+    EXPECT_TRUE(CheckAdminPassword(globals_, longPassword)) << length;
+    EXPECT_FALSE(CheckAdminPassword(globals_, longPassword + "tail")) << length;
+    EXPECT_FALSE(CheckAdminPassword(globals_, longPassword.substr(0, length - 1))) << length;
+  }
 }
 
 }  // namespace

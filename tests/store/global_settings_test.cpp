@@ -78,6 +78,31 @@ TEST_F(GlobalSettingsTest, ApplyRefusesOutOfRangeAndWritesNothing) {
   EXPECT_EQ(globals_.ApplyGlobalConfig(nullptr), kResultInvalidRecord);
 }
 
+TEST_F(GlobalSettingsTest, UpdateEditsTheStoredRecordInOneStep) {
+  GlobalConfig stored;
+  globals_.ReadGlobalConfig(&stored);
+  stored.RadioState = 0;
+  stored.autoProfile = 0x6;
+  ASSERT_EQ(globals_.ApplyGlobalConfig(&stored), 0);
+  size_t sentBefore = driver_.sent.size();
+
+  EXPECT_EQ(globals_.UpdateGlobalConfig([](GlobalConfig& g) { g.RoamTrigger = 80; }), 0);
+  GlobalConfig after;
+  globals_.ReadGlobalConfig(&after);
+  EXPECT_EQ(+after.RoamTrigger, 80u);
+  EXPECT_EQ(+after.RadioState, 0u);
+  EXPECT_EQ(+after.autoProfile, 0x6u);
+  EXPECT_EQ(driver_.sent.size(), sentBefore + 1);
+
+  auto before = Snapshot();
+  EXPECT_EQ(globals_.UpdateGlobalConfig([](GlobalConfig& g) { g.Frag = 100; }), 3);
+  registry_.SetWritesFail(true);
+  EXPECT_EQ(globals_.UpdateGlobalConfig([](GlobalConfig& g) { g.RoamTrigger = 60; }), 1);
+  registry_.SetWritesFail(false);
+  EXPECT_EQ(Snapshot(), before);
+  EXPECT_EQ(driver_.sent.size(), sentBefore + 1);
+}
+
 TEST_F(GlobalSettingsTest, ApplyClearsPasswordRemnantsAndTellsTheDriver) {
   GlobalConfig record = DefaultGlobalConfig(access_);
   std::memset(record.adminPWD + 4, 0, 120);

@@ -1,0 +1,980 @@
+#include "pages/profiles/profile_editor_model.h"
+
+#include <string.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "session/credential_edit.h"
+#include "session/result_texts.h"
+#include "session/text_narrowing.h"
+#include "store/config_store.h"
+#include "store/store_results.h"
+#include "store/value_codes.h"
+
+namespace zpk::pages::profiles {
+
+namespace {
+
+using store::ProfileRecord;
+
+constexpr size_t kEditBoxLength = 32;
+constexpr size_t kPassphraseBoxLength = 64;
+constexpr size_t kCredentialTextLength = 64;  // user name, password
+constexpr size_t kPacTextLength = 31;         // PAC file name, PAC password
+constexpr size_t kWepAsciiFlagsOffset = 104;
+constexpr uint32_t kWepAsciiFlagBits = 0x0F;
+constexpr uint32_t kAutoProfileEnableBit = 0x1;
+constexpr uint32_t kRebootWarningBit = 0x2;
+constexpr uint32_t kPowerSaveCam = 0;
+constexpr uint32_t kAuthOpen = 0;
+constexpr uint32_t kAuthShared = 1;
+constexpr int kSharedAuthServiceLevel = 2;  // "Shared" is offered below this level
+constexpr std::string_view kPlaceholder = "******";
+constexpr std::string_view kAutoProfileName = "Auto Profile";
+
+UiText TxPowerText(uint32_t txPower) {
+  return txPower == 0 ? Text("Maximum") : UiText{"%1mW", {std::to_string(txPower)}};
+}
+
+std::string Widen(const char* field, size_t width) {
+  return session::WidenField(field, width);
+}
+
+// The 8-bit text of a typed string, at most `length` characters.
+std::string Narrow(std::string_view utf8, size_t length) {
+  std::string text = session::NarrowText(utf8, nullptr);
+  if (text.size() > length) {
+    explicit_bzero(text.data() + length, text.size() - length);
+    text.resize(length);
+  }
+  return text;
+}
+
+std::string HexText(const uint8_t* bytes, size_t count) {
+  constexpr char kDigits[] = "0123456789abcdef";
+  std::string text;
+  for (size_t i = 0; i < count; ++i) {
+    text += kDigits[bytes[i] >> 4];
+    text += kDigits[bytes[i] & 0xF];
+  }
+  return text;
+}
+
+// The credential rows of ProfileRow follow the order of CredentialRow.
+constexpr int kFirstCredentialRow = static_cast<int>(ProfileRow::kUserName);
+static_assert(static_cast<int>(ProfileRow::kTxKey) - kFirstCredentialRow ==
+              static_cast<int>(CredentialRow::kTxKey));
+static_assert(static_cast<int>(ProfileRow::kWepKey1) - kFirstCredentialRow ==
+              static_cast<int>(CredentialRow::kWepKey1));
+
+std::optional<CredentialRow> AsCredentialRow(ProfileRow row) {
+  if (static_cast<int>(row) < kFirstCredentialRow)
+    return std::nullopt;
+  return static_cast<CredentialRow>(static_cast<int>(row) - kFirstCredentialRow);
+}
+
+ProfileRow AsProfileRow(CredentialRow row) {
+  return static_cast<ProfileRow>(static_cast<int>(row) + kFirstCredentialRow);
+}
+
+std::optional<SecurityRow> AsSecurityRow(ProfileRow row) {
+  if (row == ProfileRow::kWpa)
+    return SecurityRow::kWpa;
+  if (row == ProfileRow::kEncryption)
+    return SecurityRow::kEncryption;
+  if (row == ProfileRow::kAuthentication)
+    return SecurityRow::kAuthentication;
+  if (row == ProfileRow::kFastReauth)
+    return SecurityRow::kFastReauth;
+  return std::nullopt;
+}
+
+// The WEP key row 0..3, or -1.
+int WepKeySlot(ProfileRow row) {
+  if (row >= ProfileRow::kWepKey1 && row <= ProfileRow::kWepKey4)
+    return static_cast<int>(row) - static_cast<int>(ProfileRow::kWepKey1);
+  return -1;
+}
+
+bool HasWepKeyRows(const SecuritySelections& selections) {
+  std::vector<CredentialRow> rows = CredentialRows(selections);
+  return std::find(rows.begin(), rows.end(), CredentialRow::kTxKey) != rows.end();
+}
+
+using CredentialGetter = int (*)(const ProfileRecord*, store::EapCredentials*);
+
+CredentialGetter GetterFor(Authentication authentication) {
+  switch (authentication) {
+    case Authentication::kLeap:
+      return store::GetLeapCredentials;
+    case Authentication::kEapFast:
+      return store::GetEapFastCredentials;
+    case Authentication::kPeapMschap:
+      return store::GetPeapMschapCredentials;
+    case Authentication::kPeapGtc:
+      return store::GetPeapGtcCredentials;
+    case Authentication::kEapTls:
+      return store::GetEapTlsCredentials;
+    case Authentication::kEapTtls:
+      return store::GetEapTtlsCredentials;
+    case Authentication::kPeapTls:
+      return store::GetPeapTlsCredentials;
+    case Authentication::kWapiCert:
+      return store::GetWapiCertCredentials;
+    case Authentication::kNone:
+    case Authentication::kPsk:
+    case Authentication::kWapiPsk:
+      return nullptr;
+  }
+  return nullptr;
+}
+
+bool UsesCertificates(Authentication authentication) {
+  return authentication == Authentication::kEapTls || authentication == Authentication::kPeapTls ||
+         authentication == Authentication::kWapiCert;
+}
+
+void WipeCredentials(store::EapCredentials& credentials) {
+  explicit_bzero(credentials.password.data(), credentials.password.size());
+  explicit_bzero(credentials.pacPassword.data(), credentials.pacPassword.size());
+}
+
+}  // namespace
+
+void ProfileEditorModel::PendingSecret::Set(std::string value, bool byUser) {
+  Wipe();
+  text = std::move(value);
+  typed = byUser;
+}
+
+void ProfileEditorModel::PendingSecret::Wipe() {
+  explicit_bzero(text.data(), text.size());
+  text.clear();
+  typed = false;
+}
+
+UiText ProfileEditorModel::PendingSecret::Shown() const {
+  if (typed)
+    return Verbatim(std::string(text.size(), '*'));
+  return Verbatim(std::string(text.empty() ? "" : kPlaceholder));
+}
+
+ProfileEditorModel::ProfileEditorModel(EditorServices& services, Prompt& prompt,
+                                       EditorSettings settings)
+    : services_(services), prompt_(prompt), settings_(std::move(settings)) {
+  context_.wapiMode = settings_.wapiMode;
+  context_.radioChipSet = services_.radioChipSet;
+}
+
+ProfileEditorModel::~ProfileEditorModel() {
+  WipePending();
+  explicit_bzero(&working_, sizeof working_);
+}
+
+void ProfileEditorModel::WipePending() {
+  password_.Wipe();
+  pacPassword_.Wipe();
+  passphrase_.Wipe();
+  for (PendingSecret& key : wepKeys_)
+    key.Wipe();
+}
+
+// ---- Drop-down and views ----
+
+void ProfileEditorModel::Activate() {
+  store::GlobalConfig global;
+  services_.globals.ReadGlobalConfigLive(&global);
+  explicit_bzero(global.adminPWD, sizeof global.adminPWD);
+  autoProfile_ = global.autoProfile;
+  context_.ccxFeatures = global.CCXfeatures;
+  context_.opmk = global.OPMK;
+  int shown = selected_;
+  FillDropDown();
+  int current = selected_;
+  selected_ = shown < static_cast<int>(entries_.size()) ? shown : current;
+  SelectEntry(current);
+}
+
+void ProfileEditorModel::FillDropDown() {
+  entries_.clear();
+  store::ConfigIndex active = store::kThirdPartyIndex;
+  services_.store.GetActiveConfig(&active, nullptr);
+  if (active == store::kThirdPartyIndex) {
+    entries_.push_back(
+        {DropDownEntry::Kind::kThirdParty, store::kThirdPartyIndex, store::kThirdPartyConfigName});
+  }
+  uint32_t count = services_.cache.profileCount();
+  for (uint32_t i = 1; i <= count; ++i) {
+    auto index = static_cast<store::ConfigIndex>(i);
+    ProfileRecord profile = services_.cache.GetProfile(index);
+    entries_.push_back({DropDownEntry::Kind::kProfile, index,
+                        Widen(profile.ConfigName, sizeof profile.ConfigName)});
+    explicit_bzero(&profile, sizeof profile);
+  }
+  if ((autoProfile_ & kAutoProfileEnableBit) != 0) {
+    entries_.push_back(
+        {DropDownEntry::Kind::kAutoProfile, store::kGlobalIndex, std::string(kAutoProfileName)});
+    selected_ = static_cast<int>(entries_.size()) - 1;
+  } else if (active == store::kThirdPartyIndex) {
+    selected_ = 0;
+  } else {
+    selected_ = std::min(active - 1, static_cast<int>(entries_.size()) - 1);
+  }
+}
+
+void ProfileEditorModel::SelectEntry(int position) {
+  if (position < 0 || position >= static_cast<int>(entries_.size()))
+    return;
+  if (dirty_) {
+    switch (prompt_.AskYesNoCancel(Text("Changes NOT saved. Commit Changes?"))) {
+      case Answer::kCancel:
+        return;
+      case Answer::kYes:
+        Commit();
+        break;
+      case Answer::kNo:
+        dirty_ = false;
+        break;
+    }
+  }
+  selected_ = position;
+  LoadSelectedEntry();
+}
+
+void ProfileEditorModel::LoadSelectedEntry() {
+  const DropDownEntry& entry = entries_[static_cast<size_t>(selected_)];
+  commitEnabled_ = false;
+  textCut_ = {};
+  switch (entry.kind) {
+    case DropDownEntry::Kind::kAutoProfile:
+      ShowAutoProfileView();
+      return;
+    case DropDownEntry::Kind::kThirdParty:
+      view_ = EditorView::kThirdParty;
+      thirdParty_ = services_.cache.GetThirdPartyConfig();
+      WipePending();
+      return;
+    case DropDownEntry::Kind::kProfile:
+      view_ = EditorView::kProfile;
+      explicit_bzero(&working_, sizeof working_);
+      working_ = services_.cache.GetProfile(entry.index);
+      oldName_.assign(working_.ConfigName, strnlen(working_.ConfigName, store::kNameWidth));
+      LoadWorkingProfile();
+      return;
+  }
+}
+
+void ProfileEditorModel::LoadWorkingProfile() {
+  WipePending();
+  selections_ = SelectionsForProfile(working_.WEPType, working_.EAPType, context_);
+  FillCredentials();
+  if (selections_.pskMode)
+    SetupPassphrase();
+  if (HasWepKeyRows(selections_))
+    FillWepKeys();
+}
+
+void ProfileEditorModel::ShowAutoProfileView() {
+  view_ = EditorView::kAutoProfile;
+  autoRows_.clear();
+  char activeName[store::kNameWidth] = {};
+  services_.store.GetActiveConfig(nullptr, activeName);
+  uint32_t count = services_.cache.profileCount();
+  for (uint32_t i = 1; i <= count; ++i) {
+    auto index = static_cast<store::ConfigIndex>(i);
+    ProfileRecord profile = services_.cache.GetProfile(index);
+    if (profile.SSID[0] != '\0') {
+      bool listed = (autoProfile_ >> i & 1u) != 0;
+      bool active = strncmp(profile.ConfigName, activeName, store::kNameWidth) == 0;
+      autoRows_.push_back(
+          {index, Widen(profile.ConfigName, sizeof profile.ConfigName), listed || active});
+    }
+    explicit_bzero(&profile, sizeof profile);
+  }
+  commitEnabled_ = settings_.adminMode;
+}
+
+void ProfileEditorModel::SetAutoProfileChecked(int row, bool checked) {
+  if (!settings_.adminMode || row < 0 || row >= static_cast<int>(autoRows_.size()))
+    return;
+  autoRows_[static_cast<size_t>(row)].checked = checked;
+  MarkDirty();
+}
+
+// ---- Credentials ----
+
+void ProfileEditorModel::FillCredentials() {
+  password_.Wipe();
+  pacPassword_.Wipe();
+  userName_.clear();
+  pacFile_.clear();
+  ca_ = {};
+  userCertificate_.reset();
+  CredentialGetter get = GetterFor(selections_.authentication);
+  store::EapCredentials stored;
+  // The getters refuse a profile stored with another method: its rows start empty.
+  if (get == nullptr || get(&working_, &stored) != store::kResultDone)
+    return;
+  userName_ = session::WidenLatin1(stored.user);
+  password_.Set(stored.password, false);
+  pacFile_ = session::WidenLatin1(stored.pacFile);
+  pacPassword_.Set(stored.pacPassword, false);
+  ca_ = stored.ca;
+  if (stored.hasUserCertificate)
+    userCertificate_ = stored.userCertificate;
+  WipeCredentials(stored);
+}
+
+void ProfileEditorModel::SetupPassphrase() {
+  passphrase_.Set(store::GetPassphrase(working_), false);
+}
+
+void ProfileEditorModel::FillWepKeys() {
+  store::WepKeys keys;
+  bool none = store::GetWepKeys(&working_, &keys) != store::kResultDone || keys.transmitKey == 0;
+  txKeyIndex_ = none ? 0 : keys.transmitKey - 1;
+  txKeyChosen_ = false;
+  const uint8_t asciiFlags = working_.Save4[kWepAsciiFlagsOffset];
+  for (size_t k = 0; k < store::kWepKeyCount; ++k) {
+    wepKeys_[k].Wipe();
+    const store::WepKey& key = keys.keys[k];
+    if (none || key.kind == store::kWepKeyEmpty)
+      continue;
+    size_t length = key.kind == store::kWepKey40 ? 5 : 13;
+    bool ascii = (asciiFlags >> k & 1u) != 0;
+    wepKeys_[k].Set(ascii ? std::string(reinterpret_cast<const char*>(key.bytes.data()), length)
+                          : HexText(key.bytes.data(), length),
+                    false);
+  }
+  explicit_bzero(&keys, sizeof keys);
+}
+
+void ProfileEditorModel::SetCaCertificate(const store::CertificateReference& reference) {
+  if (!settings_.adminMode)
+    return;
+  ca_ = reference;
+  MarkDirty();
+}
+
+void ProfileEditorModel::SetUserCertificate(
+    const std::optional<std::array<uint8_t, store::kThumbprintSize>>& hash) {
+  if (!settings_.adminMode)
+    return;
+  userCertificate_ = hash;
+  MarkDirty();
+}
+
+// ---- Rows ----
+
+std::vector<ProfileRow> ProfileEditorModel::Rows() const {
+  switch (view_) {
+    case EditorView::kAutoProfile:
+      return {};
+    case EditorView::kThirdParty:
+      return {ProfileRow::kClientName, ProfileRow::kTxPower, ProfileRow::kPowerSave,
+              ProfileRow::kRadioMode};
+    case EditorView::kProfile:
+      break;
+  }
+  std::vector<ProfileRow> rows;
+  for (int row = 0; row <= static_cast<int>(ProfileRow::kFastReauth); ++row)
+    rows.push_back(static_cast<ProfileRow>(row));
+  for (CredentialRow row : CredentialRows(selections_))
+    rows.push_back(AsProfileRow(row));
+  return rows;
+}
+
+UiText ProfileEditorModel::Label(ProfileRow row) const {
+  if (std::optional<SecurityRow> security = AsSecurityRow(row))
+    return SecurityRowLabel(*security, context_);
+  if (std::optional<CredentialRow> credential = AsCredentialRow(row))
+    return CredentialRowLabel(*credential);
+  constexpr std::string_view kLabels[] = {"Profile Name", "SSID",       "Client Name", "Tx Power",
+                                          "Power Save",   "Radio Mode", "Auth Type"};
+  return Text(kLabels[static_cast<size_t>(row)]);
+}
+
+bool ProfileEditorModel::AdHoc() const {
+  return view_ == EditorView::kProfile && working_.RadioMode == store::kRadioModeAdHoc;
+}
+
+std::vector<uint32_t> ProfileEditorModel::RadioModeCodes() const {
+  bool a = services_.cache.Supports5GHz();
+  bool n = services_.cache.Supports80211n();
+  std::vector<uint32_t> codes = {0, 1, 2};
+  if (a)
+    codes.insert(codes.end(), {4, 5, 6});
+  // The third-party record cannot be ad hoc, so that view does not offer it.
+  if (view_ == EditorView::kProfile)
+    codes.push_back(store::kRadioModeAdHoc);
+  if (n && a)
+    codes.insert(codes.end(), {8, 9, 10, 11, 12});
+  else if (n)
+    codes.insert(codes.end(), {8, 12});
+  return codes;
+}
+
+std::vector<UiText> ProfileEditorModel::Choices(ProfileRow row) const {
+  std::vector<UiText> choices;
+  if (std::optional<SecurityRow> security = AsSecurityRow(row)) {
+    for (const SecurityChoice& choice : OfferedChoices(*security, selections_, context_))
+      choices.push_back(choice.text);
+    return choices;
+  }
+  switch (row) {
+    case ProfileRow::kTxPower:
+      for (uint32_t txPower : store::kTxPowerChoices)
+        choices.push_back(TxPowerText(txPower));
+      break;
+    case ProfileRow::kPowerSave:
+      for (std::string_view label : store::kPowerSaveLabels)
+        choices.push_back(Text(label));
+      break;
+    case ProfileRow::kRadioMode:
+      for (uint32_t code : RadioModeCodes())
+        choices.push_back(Text(store::kRadioModeLabels[code]));
+      break;
+    case ProfileRow::kAuthType:
+      choices.push_back(Text(store::kAuthTypeLabels[kAuthOpen]));
+      if (services_.driver.GetServiceLevel() < kSharedAuthServiceLevel)
+        choices.push_back(Text(store::kAuthTypeLabels[kAuthShared]));
+      break;
+    case ProfileRow::kTxKey:
+      for (int key = 1; key <= static_cast<int>(store::kWepKeyCount); ++key)
+        choices.push_back(Verbatim(std::to_string(key)));
+      break;
+    case ProfileRow::kProfileName:
+    case ProfileRow::kSsid:
+    case ProfileRow::kClientName:
+    case ProfileRow::kWpa:
+    case ProfileRow::kEncryption:
+    case ProfileRow::kAuthentication:
+    case ProfileRow::kFastReauth:
+    case ProfileRow::kUserName:
+    case ProfileRow::kPassword:
+    case ProfileRow::kPacFile:
+    case ProfileRow::kPacPassword:
+    case ProfileRow::kCaCert:
+    case ProfileRow::kUserCert:
+    case ProfileRow::kPassphrase:
+    case ProfileRow::kWepKey1:
+    case ProfileRow::kWepKey2:
+    case ProfileRow::kWepKey3:
+    case ProfileRow::kWepKey4:
+      break;
+  }
+  return choices;
+}
+
+int ProfileEditorModel::ChosenPosition(ProfileRow row) const {
+  const bool thirdParty = view_ == EditorView::kThirdParty;
+  auto position = [](const auto& values, uint32_t value) {
+    auto found = std::find(std::begin(values), std::end(values), value);
+    return found == std::end(values) ? -1 : static_cast<int>(found - std::begin(values));
+  };
+  if (std::optional<SecurityRow> security = AsSecurityRow(row))
+    return PreselectedPosition(*security, selections_, context_);
+  if (row == ProfileRow::kTxPower)
+    return position(store::kTxPowerChoices, thirdParty ? thirdParty_.TxPower : working_.TxPower);
+  if (row == ProfileRow::kRadioMode)
+    return position(RadioModeCodes(), thirdParty ? thirdParty_.RadioMode : working_.RadioMode);
+  uint32_t value = 0;
+  if (row == ProfileRow::kPowerSave)
+    value = thirdParty ? thirdParty_.PowerSave : working_.PowerSave;
+  else if (row == ProfileRow::kAuthType)
+    value = working_.AuthType;
+  else if (row == ProfileRow::kTxKey)
+    value = static_cast<uint32_t>(txKeyIndex_);
+  else
+    return -1;
+  return value < Choices(row).size() ? static_cast<int>(value) : -1;
+}
+
+UiText ProfileEditorModel::Value(ProfileRow row) const {
+  const bool thirdParty = view_ == EditorView::kThirdParty;
+  if (std::optional<SecurityRow> security = AsSecurityRow(row))
+    return SecurityRowText(*security, selections_, context_);
+  int slot = WepKeySlot(row);
+  if (slot >= 0)
+    return wepKeys_[static_cast<size_t>(slot)].Shown();
+  switch (row) {
+    case ProfileRow::kProfileName:
+      return Verbatim(Widen(working_.ConfigName, sizeof working_.ConfigName));
+    case ProfileRow::kSsid:
+      return Verbatim(Widen(working_.SSID, sizeof working_.SSID));
+    case ProfileRow::kClientName:
+      return Verbatim(thirdParty ? Widen(thirdParty_.ClientName, sizeof thirdParty_.ClientName)
+                                 : Widen(working_.ClientName, sizeof working_.ClientName));
+    case ProfileRow::kTxPower: {
+      int p = ChosenPosition(row);
+      return p < 0 ? Verbatim("") : TxPowerText(store::kTxPowerChoices[p]);
+    }
+    case ProfileRow::kPowerSave:
+    case ProfileRow::kRadioMode: {
+      int p = ChosenPosition(row);
+      return p < 0 ? Verbatim("") : Choices(row)[static_cast<size_t>(p)];
+    }
+    case ProfileRow::kAuthType:
+      // A stored LEAP authentication is shown although it is not offered.
+      return working_.AuthType < store::kAuthTypeLabels.size()
+                 ? Text(store::kAuthTypeLabels[working_.AuthType])
+                 : Verbatim("");
+    case ProfileRow::kUserName:
+      return Verbatim(userName_);
+    case ProfileRow::kPassword:
+      return password_.Shown();
+    case ProfileRow::kPacFile:
+      return Verbatim(pacFile_);
+    case ProfileRow::kPacPassword:
+      return pacPassword_.Shown();
+    case ProfileRow::kPassphrase:
+      return passphrase_.Shown();
+    case ProfileRow::kCaCert:
+      switch (ca_.kind) {
+        case store::kCertFile:
+          return Verbatim(session::WidenLatin1(ca_.fileName));
+        case store::kCertSystemStore:
+          return Text("Use Full MS Store");
+        case store::kCertThumbprint:
+          return Text("[Installed cert.]");
+        default:
+          return UsesCertificates(selections_.authentication) ? Text("None") : Verbatim("");
+      }
+    case ProfileRow::kUserCert:
+      return Text(userCertificate_ ? "[Installed cert.]" : "None");
+    case ProfileRow::kTxKey:
+      return Verbatim(txKeyChosen_ ? std::to_string(txKeyIndex_ + 1) : "");
+    case ProfileRow::kWpa:
+    case ProfileRow::kEncryption:
+    case ProfileRow::kAuthentication:
+    case ProfileRow::kFastReauth:
+    case ProfileRow::kWepKey1:
+    case ProfileRow::kWepKey2:
+    case ProfileRow::kWepKey3:
+    case ProfileRow::kWepKey4:
+      break;
+  }
+  return Verbatim("");
+}
+
+bool ProfileEditorModel::Changeable(ProfileRow row) const {
+  if (!settings_.adminMode || view_ == EditorView::kAutoProfile)
+    return false;
+  if (settings_.wapiMode && (row == ProfileRow::kWpa || row == ProfileRow::kEncryption))
+    return false;
+  if (AdHoc()) {
+    return row != ProfileRow::kTxPower && row != ProfileRow::kPowerSave &&
+           row != ProfileRow::kAuthType && row != ProfileRow::kWpa &&
+           row != ProfileRow::kAuthentication;
+  }
+  return true;
+}
+
+ValueEditor ProfileEditorModel::SelectRow(ProfileRow row) const {
+  ValueEditor editor;
+  editor.enabled = Changeable(row);
+  std::vector<UiText> choices = Choices(row);
+  const bool combo = !choices.empty() || AsSecurityRow(row) || row == ProfileRow::kCaCert ||
+                     row == ProfileRow::kUserCert;
+  if (combo) {
+    editor.entries = std::move(choices);
+    editor.selected = ChosenPosition(row);
+    return editor;
+  }
+  editor.kind = ValueEditor::Kind::kEdit;
+  editor.maxLength = kEditBoxLength;
+  const bool secret = row == ProfileRow::kPassword || row == ProfileRow::kPacPassword ||
+                      row == ProfileRow::kPassphrase || WepKeySlot(row) >= 0;
+  if (secret) {
+    // Secrets never go back to the view: the box starts empty and typing replaces them.
+    editor.masked = true;
+    if (row == ProfileRow::kPassphrase)
+      editor.maxLength = kPassphraseBoxLength;
+    if (row == ProfileRow::kPassword && selections_.authentication == Authentication::kEapFast)
+      editor.maxLength = kEapFastPasswordMaxLength;
+    return editor;
+  }
+  editor.text = Value(row).English();
+  return editor;
+}
+
+// ---- Changes ----
+
+void ProfileEditorModel::MarkDirty() {
+  dirty_ = true;
+  commitEnabled_ = settings_.adminMode;
+}
+
+void ProfileEditorModel::ChangeSecurity(SecurityRow row, int position) {
+  bool hadKeyRows = HasWepKeyRows(selections_);
+  ChooseOffered(row, position, selections_, context_);
+  if (row == SecurityRow::kAuthentication) {
+    FillCredentials();
+    if (selections_.pskMode)
+      SetupPassphrase();
+  }
+  if (HasWepKeyRows(selections_) && !hadKeyRows)
+    FillWepKeys();
+}
+
+void ProfileEditorModel::ResetForAdHoc() {
+  working_.TxPower = 0;
+  working_.PowerSave = kPowerSaveCam;
+  working_.AuthType = kAuthOpen;
+  bool hadKeyRows = HasWepKeyRows(selections_);
+  SetWpa(selections_, Wpa::kNone, context_);
+  SetAuthentication(selections_, Authentication::kNone, context_);
+  if (!selections_.wepMode)
+    SetEncryption(selections_, Encryption::kNone, context_);
+  FillCredentials();
+  if (HasWepKeyRows(selections_) && !hadKeyRows)
+    FillWepKeys();
+}
+
+void ProfileEditorModel::ChooseEntry(ProfileRow row, int position) {
+  if (!Changeable(row) || position < 0 || position >= static_cast<int>(Choices(row).size())) {
+    return;
+  }
+  const auto p = static_cast<size_t>(position);
+  const bool thirdParty = view_ == EditorView::kThirdParty;
+  if (std::optional<SecurityRow> security = AsSecurityRow(row)) {
+    ChangeSecurity(*security, position);
+  } else if (row == ProfileRow::kTxPower) {
+    (thirdParty ? thirdParty_.TxPower : working_.TxPower) = store::kTxPowerChoices[p];
+  } else if (row == ProfileRow::kPowerSave) {
+    (thirdParty ? thirdParty_.PowerSave : working_.PowerSave) = static_cast<uint32_t>(p);
+  } else if (row == ProfileRow::kRadioMode) {
+    uint32_t code = RadioModeCodes()[p];
+    (thirdParty ? thirdParty_.RadioMode : working_.RadioMode) = code;
+    if (code == store::kRadioModeAdHoc)
+      ResetForAdHoc();
+  } else if (row == ProfileRow::kAuthType) {
+    working_.AuthType = static_cast<uint32_t>(p);
+  } else if (row == ProfileRow::kTxKey) {
+    txKeyIndex_ = position;
+    txKeyChosen_ = true;
+  }
+  MarkDirty();
+}
+
+void ProfileEditorModel::EditText(ProfileRow row, std::string_view utf8) {
+  if (!Changeable(row))
+    return;
+  const bool thirdParty = view_ == EditorView::kThirdParty;
+  int slot = WepKeySlot(row);
+  if (slot >= 0) {
+    wepKeys_[static_cast<size_t>(slot)].Set(session::NarrowText(utf8, nullptr), true);
+    MarkDirty();
+    return;
+  }
+  switch (row) {
+    case ProfileRow::kProfileName:
+      textCut_[0] = session::NarrowToField(utf8, working_.ConfigName, store::kNameWidth).cut;
+      break;
+    case ProfileRow::kSsid:
+      textCut_[1] = session::NarrowToField(utf8, working_.SSID, store::kNameWidth).cut;
+      break;
+    case ProfileRow::kClientName:
+      textCut_[2] =
+          session::NarrowToField(utf8, thirdParty ? thirdParty_.ClientName : working_.ClientName,
+                                 store::kClientNameWidth)
+              .cut;
+      break;
+    case ProfileRow::kUserName:
+      userName_ = std::string(utf8);
+      break;
+    case ProfileRow::kPacFile:
+      pacFile_ = std::string(utf8);
+      break;
+    case ProfileRow::kPassword:
+      password_.Set(session::NarrowText(utf8, nullptr), true);
+      break;
+    case ProfileRow::kPacPassword:
+      pacPassword_.Set(session::NarrowText(utf8, nullptr), true);
+      break;
+    case ProfileRow::kPassphrase:
+      passphrase_.Set(session::NarrowText(utf8, nullptr), true);
+      break;
+    case ProfileRow::kTxPower:
+    case ProfileRow::kPowerSave:
+    case ProfileRow::kRadioMode:
+    case ProfileRow::kAuthType:
+    case ProfileRow::kWpa:
+    case ProfileRow::kEncryption:
+    case ProfileRow::kAuthentication:
+    case ProfileRow::kFastReauth:
+    case ProfileRow::kCaCert:
+    case ProfileRow::kUserCert:
+    case ProfileRow::kWepKey1:
+    case ProfileRow::kWepKey2:
+    case ProfileRow::kWepKey3:
+    case ProfileRow::kWepKey4:
+    case ProfileRow::kTxKey:
+      return;
+  }
+  MarkDirty();
+}
+
+// ---- Commit ----
+
+void ProfileEditorModel::Refuse(const Refusal& refusal) {
+  prompt_.Show(refusal.message, refusal.icon);
+}
+
+void ProfileEditorModel::Commit() {
+  if (selected_ < 0 || !settings_.adminMode)
+    return;
+  const DropDownEntry entry = entries_[static_cast<size_t>(selected_)];
+  if (entry.kind == DropDownEntry::Kind::kAutoProfile) {
+    SaveAutoProfileList();
+    return;
+  }
+  if (!dirty_)
+    return;
+  uint32_t formerRadioMode = 0;
+  std::optional<int> result;
+  if (entry.kind == DropDownEntry::Kind::kThirdParty) {
+    result = CommitThirdParty();
+  } else {
+    ProfileRecord former = services_.cache.GetProfile(entry.index);
+    formerRadioMode = former.RadioMode;
+    explicit_bzero(&former, sizeof former);
+    result = CommitProfile();
+  }
+  if (!result)
+    return;  // a check refused: nothing stored, the changes stay
+  services_.store.FlushConfigs();
+  AfterStore(*result, formerRadioMode);
+}
+
+std::optional<int> ProfileEditorModel::CommitThirdParty() {
+  if (textCut_[2]) {
+    Refuse(TextTooLongRefusal());
+    return std::nullopt;
+  }
+  commitEnabled_ = false;
+  return services_.globals.CommitThirdPartyConfig(&thirdParty_);
+}
+
+std::optional<int> ProfileEditorModel::CommitProfile() {
+  if (std::optional<Refusal> refusal =
+          CheckSecurity(selections_, working_.RadioMode, working_.AuthType, passphrase_.text)) {
+    Refuse(*refusal);
+    return std::nullopt;
+  }
+  ProfileRecord record;
+  bool built = BuildCommittedRecord(&record);
+  if (built)
+    working_ = record;
+  explicit_bzero(&record, sizeof record);
+  if (!built)
+    return std::nullopt;
+  commitEnabled_ = false;
+  return services_.store.CommitProfile(oldName_.c_str(), &working_);
+}
+
+bool ProfileEditorModel::BuildCommittedRecord(ProfileRecord* record) {
+  *record = working_;
+  if (textCut_[0] || textCut_[1] || textCut_[2]) {
+    Refuse(TextTooLongRefusal());
+    return false;
+  }
+  std::optional<CommitCodes> codes =
+      TranslateForCommit(selections_, record->WEPType, record->EAPType);
+  if (!codes) {
+    Refuse(NoCodeRefusal());
+    return false;
+  }
+  if (codes->storeCredentials && selections_.authentication == Authentication::kEapFast &&
+      password_.text.size() > kEapFastPasswordMaxLength) {
+    Refuse(EapFastPasswordRefusal());
+    return false;
+  }
+  record->WEPType = codes->wepType;
+  record->EAPType = codes->eapType;
+  if (codes->storePassphrase)
+    store::SetPassphrase(record, passphrase_.text.c_str());
+  if (codes->storeCredentials)
+    StoreCredentials(record);
+  if (codes->storeWepKeys)
+    return StoreWepKeys(record);
+  return true;
+}
+
+void ProfileEditorModel::StoreCredentials(ProfileRecord* record) const {
+  std::string user = Narrow(userName_, kCredentialTextLength);
+  std::string password = password_.text.substr(0, kCredentialTextLength);
+  const uint8_t* userHash = userCertificate_ ? userCertificate_->data() : nullptr;
+  switch (selections_.authentication) {
+    case Authentication::kLeap:
+      store::SetLeapCredentials(record, user.c_str(), password.c_str());
+      break;
+    case Authentication::kEapFast: {
+      std::string pacPassword = pacPassword_.text.substr(0, kPacTextLength);
+      store::SetEapFastCredentials(record, user.c_str(), password.c_str(),
+                                   Narrow(pacFile_, kPacTextLength).c_str(), pacPassword.c_str());
+      explicit_bzero(pacPassword.data(), pacPassword.size());
+      break;
+    }
+    case Authentication::kPeapMschap:
+      store::SetPeapMschapCredentials(record, user.c_str(), password.c_str(), ca_);
+      break;
+    case Authentication::kPeapGtc:
+      store::SetPeapGtcCredentials(record, user.c_str(), password.c_str(), ca_);
+      break;
+    case Authentication::kEapTtls:
+      store::SetEapTtlsCredentials(record, user.c_str(), password.c_str(), ca_);
+      break;
+    case Authentication::kEapTls:
+      store::SetEapTlsCredentials(record, user.c_str(), userHash, ca_);
+      break;
+    case Authentication::kPeapTls:
+      store::SetPeapTlsCredentials(record, user.c_str(), userHash, ca_);
+      break;
+    case Authentication::kWapiCert:
+      store::SetWapiCertCredentials(record, user.c_str(), userHash, ca_);
+      break;
+    case Authentication::kNone:
+    case Authentication::kPsk:
+    case Authentication::kWapiPsk:
+      break;
+  }
+  explicit_bzero(password.data(), password.size());
+}
+
+bool ProfileEditorModel::StoreWepKeys(ProfileRecord* record) {
+  record->Save4[kWepAsciiFlagsOffset] &= static_cast<uint8_t>(~kWepAsciiFlagBits);
+  int transmit = txKeyIndex_ + 1;
+  for (int number = 1; number <= static_cast<int>(store::kWepKeyCount); ++number) {
+    const std::string& text = wepKeys_[static_cast<size_t>(number - 1)].text;
+    if (text.empty() && number == transmit) {
+      Refuse(*CheckTxKey(selections_, -1));
+      return false;
+    }
+    std::optional<session::WepKeyEntry> key = session::ParseWepKey(text);
+    if (!key) {
+      Refuse(KeyLengthRefusal());
+      return false;
+    }
+    session::StoreWepKey(record, number, *key);
+    explicit_bzero(key->bytes.data(), key->bytes.size());
+    if (number == transmit)
+      session::SelectTransmitKey(record, number);
+  }
+  return true;
+}
+
+void ProfileEditorModel::AfterStore(int result, uint32_t formerRadioMode) {
+  const DropDownEntry entry = entries_[static_cast<size_t>(selected_)];
+  if (result == store::kResultDone) {
+    prompt_.InformationSound();
+    if (entry.kind == DropDownEntry::Kind::kProfile) {
+      oldName_.assign(working_.ConfigName, strnlen(working_.ConfigName, store::kNameWidth));
+      store::ConfigIndex active = store::kThirdPartyIndex;
+      services_.store.GetActiveConfig(&active, nullptr);
+      if (entry.index == active && formerRadioMode != working_.RadioMode &&
+          (settings_.notification() & kRebootWarningBit) != 0) {
+        prompt_.Show(Text("Warning: Reboot Required after radio mode change."), MessageIcon::kNone);
+      }
+    }
+  } else {
+    prompt_.Show(StoreResultMessage(result), MessageIcon::kNone);
+  }
+  dirty_ = false;
+  textCut_ = {};
+  services_.cache.ReloadConfigs();
+  int shown = selected_;
+  FillDropDown();
+  selected_ = std::min(shown, static_cast<int>(entries_.size()) - 1);
+  if (entry.kind == DropDownEntry::Kind::kThirdParty) {
+    thirdParty_ = services_.cache.GetThirdPartyConfig();
+    return;
+  }
+  // Read back what is stored under the name; without such a profile the edits stay shown.
+  ProfileRecord stored{};
+  if (services_.store.ReadProfileByName(oldName_.c_str(), &stored) == store::kResultDone)
+    working_ = stored;
+  explicit_bzero(&stored, sizeof stored);
+  LoadWorkingProfile();
+}
+
+void ProfileEditorModel::SaveAutoProfileList() {
+  uint32_t list = 0;
+  for (const AutoProfileRow& row : autoRows_) {
+    if (row.checked)
+      list |= 1u << row.index;
+  }
+  uint32_t enable = autoProfile_ & kAutoProfileEnableBit;
+  if ((enable | list) == kAutoProfileEnableBit) {
+    prompt_.Show(Text("Error: You must select at least one profile for auto profile!"),
+                 MessageIcon::kNone);
+    return;
+  }
+  // Only the list is written: the enable bit stays as it is stored now.
+  services_.globals.UpdateGlobalConfig([list](store::GlobalConfig& global) {
+    global.autoProfile = (global.autoProfile & kAutoProfileEnableBit) | list;
+  });
+  autoProfile_ = enable | list;
+  dirty_ = false;
+}
+
+// ---- Delete, New, Leave ----
+
+bool ProfileEditorModel::deleteEnabled() const {
+  return settings_.adminMode && selected_ >= 0 &&
+         entries_[static_cast<size_t>(selected_)].kind == DropDownEntry::Kind::kProfile;
+}
+
+void ProfileEditorModel::Delete() {
+  if (!deleteEnabled())
+    return;
+  const DropDownEntry entry = entries_[static_cast<size_t>(selected_)];
+  store::ConfigIndex active = store::kThirdPartyIndex;
+  services_.store.GetActiveConfig(&active, nullptr);
+  if (entry.index == active) {
+    prompt_.Show(Text("Can't delete, active profile"), MessageIcon::kNone);
+    return;
+  }
+  if (!prompt_.AskYesNo(Text("Delete Profile?"), Text("Confirm Profile Delete")))
+    return;
+  ProfileRecord profile = services_.cache.GetProfile(entry.index);
+  std::string name(profile.ConfigName, strnlen(profile.ConfigName, store::kNameWidth));
+  explicit_bzero(&profile, sizeof profile);
+  int result = services_.store.DeleteProfile(name.c_str());
+  if (result != store::kResultDone)
+    prompt_.Show(StoreResultMessage(result), MessageIcon::kNone);
+  services_.cache.ReloadConfigs();
+  FillDropDown();
+  // The changes belonged to the profile just deleted.
+  dirty_ = false;
+  SelectEntry(selected_);
+}
+
+void ProfileEditorModel::ProfileAdded() {
+  services_.cache.ReloadConfigs();
+  int shown = selected_;
+  FillDropDown();
+  int last = static_cast<int>(entries_.size()) - 1;
+  if (last >= 0 && entries_.back().kind == DropDownEntry::Kind::kAutoProfile)
+    --last;
+  selected_ = std::min(shown, static_cast<int>(entries_.size()) - 1);
+  SelectEntry(last);
+}
+
+bool ProfileEditorModel::Leave() {
+  if (!dirty_)
+    return true;
+  switch (prompt_.AskYesNoCancel(Text("Changes NOT saved. Commit Changes?"))) {
+    case Answer::kCancel:
+      return false;
+    case Answer::kYes:
+      Commit();
+      return true;
+    case Answer::kNo:
+      return true;
+  }
+  return true;
+}
+
+}  // namespace zpk::pages::profiles

@@ -1,0 +1,198 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pages/profiles/editor_services.h"
+#include "pages/profiles/profile_validation.h"
+#include "pages/profiles/prompt.h"
+#include "pages/profiles/security_selections.h"
+#include "pages/profiles/ui_text.h"
+#include "pages/profiles/value_editor.h"
+#include "store/credentials.h"
+#include "store/records.h"
+
+// The "Profile" page of the Manage Profiles sheet: one profile (or the third-party record, or
+// the auto-profile list) at a time as Property/Value rows. Choices change a working copy; the
+// secrets the user types are held apart until Commit validates the choices, translates them into
+// the record's codes, stores the credentials and hands the record to the store.
+
+namespace zpk::pages::profiles {
+
+// An entry of the profile drop-down: what it stands for, not where it stands.
+struct DropDownEntry {
+  enum class Kind { kThirdParty, kProfile, kAutoProfile };
+  Kind kind;
+  store::ConfigIndex index;  // kProfile: 1..20; kThirdParty: 0; kAutoProfile: -1
+  std::string name;          // UTF-8
+
+  bool operator==(const DropDownEntry&) const = default;
+};
+
+enum class EditorView { kProfile, kThirdParty, kAutoProfile };
+
+enum class ProfileRow {
+  kProfileName,
+  kSsid,
+  kClientName,
+  kTxPower,
+  kPowerSave,
+  kRadioMode,
+  kAuthType,
+  kWpa,
+  kEncryption,
+  kAuthentication,
+  kFastReauth,
+  kUserName,
+  kPassword,
+  kPacFile,
+  kPacPassword,
+  kCaCert,
+  kUserCert,
+  kPassphrase,
+  kWepKey1,
+  kWepKey2,
+  kWepKey3,
+  kWepKey4,
+  kTxKey,
+};
+
+struct AutoProfileRow {
+  store::ConfigIndex index;
+  std::string name;  // UTF-8
+  bool checked;
+};
+
+struct EditorSettings {
+  bool adminMode = false;
+  bool wapiMode = false;  // bit 1 of suppInfo at start-up
+  // The "Notification" preference, read at each commit; bit 1 asks for the reboot warning after a
+  // radio mode change of the active profile.
+  std::function<uint32_t()> notification = [] { return 0u; };
+};
+
+class ProfileEditorModel {
+ public:
+  ProfileEditorModel(EditorServices& services, Prompt& prompt, EditorSettings settings);
+  // Wipes the pending secrets and the working records.
+  ~ProfileEditorModel();
+  ProfileEditorModel(const ProfileEditorModel&) = delete;
+  ProfileEditorModel& operator=(const ProfileEditorModel&) = delete;
+
+  // The page comes to the front: reads the global settings, fills the drop-down and loads its
+  // entry (asking about uncommitted changes first).
+  void Activate();
+  // The user left the page: asks about uncommitted changes; false keeps the page in front.
+  bool Leave();
+
+  const std::vector<DropDownEntry>& entries() const { return entries_; }
+  int selectedEntry() const { return selected_; }
+  // The user picked drop-down entry `position`.
+  void SelectEntry(int position);
+
+  EditorView view() const { return view_; }
+  std::vector<ProfileRow> Rows() const;
+  UiText Label(ProfileRow row) const;
+  UiText Value(ProfileRow row) const;
+  // Selects a row and offers its value editor.
+  ValueEditor SelectRow(ProfileRow row) const;
+  // The user picked entry `position` of the row's drop-down.
+  void ChooseEntry(ProfileRow row, int position);
+  // The user changed the text box of the row.
+  void EditText(ProfileRow row, std::string_view utf8);
+
+  const std::vector<AutoProfileRow>& autoProfileRows() const { return autoRows_; }
+  void SetAutoProfileChecked(int row, bool checked);
+
+  // The certificate chooser's results for the CA Cert and User Cert rows.
+  void SetCaCertificate(const store::CertificateReference& reference);
+  void SetUserCertificate(const std::optional<std::array<uint8_t, store::kThumbprintSize>>& hash);
+
+  void Commit();
+  // Only a profile entry can be deleted.
+  bool deleteEnabled() const;
+  void Delete();
+  // The new-profile dialog ended with OK: shows the new (last) profile.
+  void ProfileAdded();
+
+  bool dirty() const { return dirty_; }
+  bool commitEnabled() const { return commitEnabled_; }
+  const store::ProfileRecord& workingProfile() const { return working_; }
+  const SecuritySelections& selections() const { return selections_; }
+
+ private:
+  // A secret typed by the user or loaded from the profile, as 8-bit text.
+  struct PendingSecret {
+    std::string text;
+    bool typed = false;
+    void Set(std::string value, bool byUser);
+    void Wipe();
+    UiText Shown() const;
+  };
+
+  void FillDropDown();
+  void LoadSelectedEntry();
+  void LoadWorkingProfile();
+  void ShowAutoProfileView();
+  void FillCredentials();
+  void FillWepKeys();
+  void SetupPassphrase();
+  void WipePending();
+  void ChangeSecurity(SecurityRow row, int position);
+  void ResetForAdHoc();
+  void MarkDirty();
+
+  bool AdHoc() const;
+  bool Changeable(ProfileRow row) const;
+  std::vector<uint32_t> RadioModeCodes() const;
+  std::vector<UiText> Choices(ProfileRow row) const;
+  int ChosenPosition(ProfileRow row) const;
+
+  // Commit steps; each returns false after telling the user why it stopped.
+  std::optional<int> CommitThirdParty();
+  std::optional<int> CommitProfile();
+  bool BuildCommittedRecord(store::ProfileRecord* record);
+  void StoreCredentials(store::ProfileRecord* record) const;
+  bool StoreWepKeys(store::ProfileRecord* record);
+  void SaveAutoProfileList();
+  void AfterStore(int result, uint32_t formerRadioMode);
+  void Refuse(const Refusal& refusal);
+
+  EditorServices& services_;
+  Prompt& prompt_;
+  EditorSettings settings_;
+  SecurityContext context_;
+  uint32_t autoProfile_ = 0;  // of the global settings read at activation
+
+  std::vector<DropDownEntry> entries_;
+  int selected_ = -1;
+  EditorView view_ = EditorView::kProfile;
+  std::vector<AutoProfileRow> autoRows_;
+
+  store::ProfileRecord working_{};
+  store::ThirdPartyConfig thirdParty_{};
+  std::string oldName_;  // 8-bit, as stored
+  SecuritySelections selections_;
+  std::array<bool, 3> textCut_{};  // a typed name, SSID or client name did not fit
+
+  std::string userName_;  // UTF-8, as shown
+  std::string pacFile_;   // UTF-8, as shown
+  PendingSecret password_;
+  PendingSecret pacPassword_;
+  PendingSecret passphrase_;
+  std::array<PendingSecret, store::kWepKeyCount> wepKeys_;
+  int txKeyIndex_ = 0;
+  bool txKeyChosen_ = false;
+  store::CertificateReference ca_;
+  std::optional<std::array<uint8_t, store::kThumbprintSize>> userCertificate_;
+
+  bool dirty_ = false;
+  bool commitEnabled_ = false;
+};
+
+}  // namespace zpk::pages::profiles

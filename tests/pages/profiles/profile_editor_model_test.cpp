@@ -1,0 +1,502 @@
+#include "pages/profiles/profile_editor_model.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+
+#include "pages/profiles/editor_fixture.h"
+#include "store/credentials.h"
+
+namespace zpk::pages::profiles {
+namespace {
+
+using R = ProfileRow;
+using Kind = DropDownEntry::Kind;
+
+class ProfileEditorTest : public testing::EditorFixture {
+ protected:
+  ProfileEditorTest() { driver_.serviceLevel = 3; }
+
+  std::unique_ptr<ProfileEditorModel> Editor(bool wapiMode = false, uint32_t notification = 0) {
+    EditorSettings settings;
+    settings.adminMode = true;
+    settings.wapiMode = wapiMode;
+    settings.notification = [notification] { return notification; };
+    Services().cache.ReloadConfigs();  // as whoever changed the profiles does
+    auto editor = std::make_unique<ProfileEditorModel>(Services(), prompt_, settings);
+    editor->Activate();
+    return editor;
+  }
+
+  void Store(const std::function<void(store::GlobalConfig&)>& edit) {
+    ASSERT_EQ(globals_.UpdateGlobalConfig(edit), 0);
+  }
+
+  void Write(store::ConfigIndex index, const store::ProfileRecord& record) {
+    ASSERT_EQ(store_.WriteProfile(index, &record), 0);
+  }
+
+  store::ProfileRecord Stored(store::ConfigIndex index) {
+    store::ProfileRecord record{};
+    store_.ReadProfile(index, &record);
+    return record;
+  }
+
+  // A profile with static WEP keys: key 1 "abcde" typed as text, key 3 as hex, key 3 transmits.
+  store::ProfileRecord WepProfile(const char* name, uint32_t wepType) {
+    store::ProfileRecord record = Profile(name, wepType);
+    const uint8_t ascii[5] = {'a', 'b', 'c', 'd', 'e'};
+    const uint8_t hex[13] = {0x01, 0x23, 0x45, 0x67, 0x89, 0xab, 0xcd,
+                             0xef, 0x01, 0x23, 0x45, 0x67, 0x89};
+    EXPECT_EQ(store::SetWepKey(&record, 1, store::kWepKey40, ascii, false), 0);
+    EXPECT_EQ(store::SetWepKey(&record, 3, store::kWepKey104, hex, true), 0);
+    record.Save4[104] = 0x1;
+    return record;
+  }
+
+  void SelectProfile(ProfileEditorModel& editor, const std::string& name) {
+    for (size_t i = 0; i < editor.entries().size(); ++i) {
+      if (editor.entries()[i].name == name) {
+        editor.SelectEntry(static_cast<int>(i));
+        return;
+      }
+    }
+    FAIL() << "no entry " << name;
+  }
+
+  // Picks the entry with this text in a row's drop-down.
+  void Choose(ProfileEditorModel& editor, ProfileRow row, const std::string& text) {
+    ValueEditor offered = editor.SelectRow(row);
+    for (size_t i = 0; i < offered.entries.size(); ++i) {
+      if (offered.entries[i].English() == text) {
+        editor.ChooseEntry(row, static_cast<int>(i));
+        return;
+      }
+    }
+    FAIL() << "no entry " << text;
+  }
+};
+
+TEST_F(ProfileEditorTest, DropDownEntriesCarryWhatTheyStandFor) {
+  Seed({"One", "Two", "Three"}, 0);
+  auto editor = Editor();
+  std::vector<DropDownEntry> expected = {{Kind::kThirdParty, 0, "ThirdPartyConfig"},
+                                         {Kind::kProfile, 1, "One"},
+                                         {Kind::kProfile, 2, "Two"},
+                                         {Kind::kProfile, 3, "Three"}};
+  EXPECT_EQ(editor->entries(), expected);
+  EXPECT_EQ(editor->selectedEntry(), 0);
+  EXPECT_EQ(editor->view(), EditorView::kThirdParty);
+  EXPECT_EQ(editor->Rows(),
+            (std::vector<ProfileRow>{R::kClientName, R::kTxPower, R::kPowerSave, R::kRadioMode}));
+  // The third-party record cannot be ad hoc: not offered there.
+  for (const UiText& text : editor->SelectRow(R::kRadioMode).entries)
+    EXPECT_NE(text.English(), "Ad Hoc");
+}
+
+TEST_F(ProfileEditorTest, ThirdPartyViewCommitsTheThirdPartyRecord) {
+  Seed({"One"}, 0);
+  auto editor = Editor();
+  ASSERT_EQ(editor->view(), EditorView::kThirdParty);
+  editor->EditText(R::kClientName, "station");
+  Choose(*editor, R::kTxPower, "20mW");
+  Choose(*editor, R::kPowerSave, "Maximum");
+  editor->Commit();
+  EXPECT_TRUE(prompt_.shown.empty());
+  store::ThirdPartyConfig stored;
+  globals_.ReadThirdPartyConfig(&stored);
+  EXPECT_STREQ(stored.ClientName, "station");
+  EXPECT_EQ(stored.TxPower, 20u);
+  EXPECT_EQ(stored.PowerSave, 1u);
+  EXPECT_EQ(editor->Value(R::kTxPower).English(), "20mW");
+  EXPECT_FALSE(editor->dirty());
+}
+
+TEST_F(ProfileEditorTest, DeleteActsOnThePickedProfile) {
+  Seed({"One", "Two", "Three"}, 0);
+  auto editor = Editor();
+  // With "ThirdPartyConfig" first, position 2 is profile 2, not its neighbour.
+  editor->SelectEntry(2);
+  prompt_.answers = {Answer::kYes};
+  editor->Delete();
+  EXPECT_EQ(prompt_.asked, std::vector<std::string>{"Confirm Profile Delete: Delete Profile?"});
+  EXPECT_EQ(NameOf(1), "One");
+  EXPECT_EQ(NameOf(2), "Three");
+  EXPECT_EQ(ConfigsDword(store::kNumConfigsValue), 2u);
+
+  // Nothing to delete on "ThirdPartyConfig".
+  editor->SelectEntry(0);
+  EXPECT_FALSE(editor->deleteEnabled());
+}
+
+TEST_F(ProfileEditorTest, DeleteRefusesTheActiveProfileAndAutoProfile) {
+  Seed({"One", "Two"}, 2);
+  Store([](store::GlobalConfig& g) { g.autoProfile = 0x7; });
+  auto editor = Editor();
+  ASSERT_EQ(editor->entries().back().kind, Kind::kAutoProfile);
+  EXPECT_EQ(editor->selectedEntry(), 2);
+  EXPECT_EQ(editor->view(), EditorView::kAutoProfile);
+  EXPECT_FALSE(editor->deleteEnabled());
+  editor->Delete();
+  EXPECT_TRUE(prompt_.asked.empty());
+
+  editor->SelectEntry(1);
+  editor->Delete();
+  EXPECT_EQ(prompt_.shown, std::vector<std::string>{"Can't delete, active profile"});
+  EXPECT_TRUE(prompt_.asked.empty());
+  EXPECT_EQ(ConfigsDword(store::kNumConfigsValue), 2u);
+
+  // A delete the store refuses says so.
+  prompt_.shown.clear();
+  editor->SelectEntry(0);
+  prompt_.answers = {Answer::kYes};
+  registry_.SetWritesFail(true);
+  editor->Delete();
+  registry_.SetWritesFail(false);
+  EXPECT_EQ(prompt_.shown, std::vector<std::string>{"Error: Unable to modify profile."});
+}
+
+TEST_F(ProfileEditorTest, WrongWepKeysStopTheCommit) {
+  Seed({"Wep"});
+  Write(1, WepProfile("Wep", 1));
+  const std::string message = "Hex keys are 10 or 26 digits.\nASCII keys are 5 or 13 characters.";
+  // Wrong lengths, and hexadecimal lengths with other characters.
+  for (const char* key : {"abcdef", "012345678g", "0123456789abcdef0123456789x", "zz23456789",
+                          "0123456789abcdef012345678g"}) {
+    SCOPED_TRACE(key);
+    prompt_.shown.clear();
+    auto before = Snapshot();
+    auto editor = Editor();
+    editor->EditText(R::kWepKey2, key);
+    editor->Commit();
+    EXPECT_EQ(prompt_.shown, std::vector<std::string>{message});
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_TRUE(editor->dirty());
+  }
+}
+
+TEST_F(ProfileEditorTest, WepKeysLoadAndStoreInTheFormTyped) {
+  Seed({"Wep"});
+  Write(1, WepProfile("Wep", 1));
+  auto editor = Editor();
+  EXPECT_EQ(editor->Value(R::kWepKey1).English(), "******");
+  EXPECT_EQ(editor->Value(R::kWepKey2).English(), "");
+  EXPECT_EQ(editor->Value(R::kTxKey).English(), "");
+  EXPECT_EQ(editor->SelectRow(R::kTxKey).selected, 2);
+  EXPECT_TRUE(editor->SelectRow(R::kWepKey1).text.empty());
+
+  editor->EditText(R::kWepKey2, "0a0b0c0d0e");
+  editor->EditText(R::kWepKey4, "0102030405060708090a0b0c0d");
+  editor->Commit();
+  ASSERT_TRUE(prompt_.shown.empty()) << prompt_.shown.front();
+  store::WepKeys keys;
+  store::ProfileRecord stored = Stored(1);
+  ASSERT_EQ(store::GetWepKeys(&stored, &keys), 0);
+  EXPECT_EQ(keys.keys[0].kind, store::kWepKey40);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(keys.keys[0].bytes.data()), 5), "abcde");
+  EXPECT_EQ(keys.keys[1].kind, store::kWepKey40);
+  EXPECT_EQ(keys.keys[1].bytes[4], 0x0e);
+  EXPECT_EQ(keys.keys[3].kind, store::kWepKey104);
+  EXPECT_EQ(keys.transmitKey, 3);
+  EXPECT_EQ(stored.Save4[104], 0x1);  // only the text key is flagged
+
+  // An empty key chosen for transmitting is refused.
+  editor->ChooseEntry(R::kTxKey, 2);  // key 3
+  editor->EditText(R::kWepKey3, "");
+  auto before = Snapshot();
+  editor->Commit();
+  EXPECT_EQ(prompt_.shown, std::vector<std::string>{"Error: Invalid Tx KEY ."});
+  EXPECT_EQ(Snapshot(), before);
+}
+
+TEST_F(ProfileEditorTest, PassphraseChecks) {
+  Seed({"Psk"});
+  const std::string hex64(64, 'A');
+  struct Case {
+    std::string passphrase;
+    bool wapi;
+    std::string message;  // empty: accepted
+  };
+  const Case cases[] = {
+      {"short12", false, "Error: Passphrase must be between 8 and 64 characters long."},
+      {"correct horse", false, ""},
+      {hex64, false, ""},
+      {std::string(63, 'a') + "g", false, "PSK must be hexadecimal chars only (0-9,a-f)"},
+      {std::string(63, 'a') + "*", false, "PSK must be hexadecimal chars only (0-9,a-f)"},
+      {"short12", true, "Error: Passphrase must be between 8 and 64 characters long."},
+      {std::string(63, 'a') + "*", true, "PSK must be hexadecimal chars only (0-9,a-f)"},
+      {"long enough", true, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.passphrase + (c.wapi ? " WAPI" : ""));
+    prompt_.shown.clear();
+    Write(1, Profile("Psk", c.wapi ? 15 : 5));
+    auto editor = Editor(c.wapi);
+    ASSERT_TRUE(editor->selections().pskMode);
+    editor->EditText(R::kPassphrase, c.passphrase);
+    editor->Commit();
+    if (c.message.empty()) {
+      EXPECT_TRUE(prompt_.shown.empty()) << prompt_.shown.front();
+      store::ProfileRecord stored = Stored(1);
+      EXPECT_EQ(store::GetPassphrase(stored), c.passphrase);
+      EXPECT_EQ(+stored.WEPType, c.wapi ? 15u : 5u);
+    } else {
+      EXPECT_EQ(prompt_.shown, std::vector<std::string>{c.message});
+      EXPECT_EQ(store::GetPassphrase(Stored(1)), "");
+    }
+  }
+}
+
+TEST_F(ProfileEditorTest, CodesSurviveAnUnrelatedEdit) {
+  struct Case {
+    uint32_t wepType;
+    uint32_t eapType;
+    bool wapiMode;
+  };
+  const Case cases[] = {{8, 0, false}, {9, 3, false}, {15, 0, true}, {7, 1, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.wepType << "/" << c.eapType);
+    prompt_.shown.clear();
+    Seed({"Keep"});
+    store::ProfileRecord record =
+        c.wepType == 8 ? WepProfile("Keep", 8) : Profile("Keep", c.wepType, c.eapType);
+    if (c.wepType == 15) {
+      ASSERT_EQ(store::SetPassphrase(&record, "wapi secret"), 0);
+    }
+    Write(1, record);
+    auto editor = Editor(c.wapiMode);
+    editor->EditText(R::kSsid, "Elsewhere");
+    editor->Commit();
+    EXPECT_TRUE(prompt_.shown.empty()) << prompt_.shown.front();
+    store::ProfileRecord stored = Stored(1);
+    EXPECT_EQ(+stored.WEPType, c.wepType);
+    EXPECT_EQ(+stored.EAPType, c.eapType);
+    EXPECT_STREQ(stored.SSID, "Elsewhere");
+    EXPECT_EQ(std::memcmp(stored.Save3, record.Save3, 128), 0);
+    EXPECT_EQ(std::memcmp(stored.Save4, record.Save4, 128), 0);
+  }
+}
+
+TEST_F(ProfileEditorTest, CckmWithoutCodeIsRefused) {
+  Seed({"Eap"});
+  Write(1, Profile("Eap", 12, 1));  // WPA/WPA2, AES-CCMP, LEAP
+  auto editor = Editor();
+  Choose(*editor, R::kFastReauth, "CCKM");
+  auto before = Snapshot();
+  editor->Commit();
+  EXPECT_EQ(prompt_.shown, std::vector<std::string>{
+                               "Error: CCKM needs TKIP/AES with WPA/WPA2, or AES-CCMP with WPA2."});
+  EXPECT_EQ(Snapshot(), before);
+  EXPECT_TRUE(editor->dirty());
+}
+
+TEST_F(ProfileEditorTest, EapFastPasswordFitsItsLayout) {
+  Seed({"Fast"});
+  Write(1, Profile("Fast", 6, 2));
+  auto editor = Editor();
+  EXPECT_EQ(editor->SelectRow(R::kPassword).maxLength, 33u);
+  editor->EditText(R::kUserName, "alice");
+  editor->EditText(R::kPassword, std::string(34, 'p'));
+  editor->EditText(R::kPacFile, "alice.pac");
+  editor->EditText(R::kPacPassword, "pac");
+  auto before = Snapshot();
+  editor->Commit();
+  EXPECT_EQ(prompt_.shown,
+            std::vector<std::string>{"Error: The EAP-FAST password takes at most 33 characters."});
+  EXPECT_EQ(Snapshot(), before);
+
+  prompt_.shown.clear();
+  editor->EditText(R::kPassword, std::string(33, 'p'));
+  editor->Commit();
+  ASSERT_TRUE(prompt_.shown.empty()) << prompt_.shown.front();
+  store::ProfileRecord stored = Stored(1);
+  store::EapCredentials credentials;
+  ASSERT_EQ(store::GetEapFastCredentials(&stored, &credentials), 0);
+  EXPECT_EQ(credentials.user, "alice");
+  EXPECT_EQ(credentials.password, std::string(33, 'p'));
+  EXPECT_EQ(credentials.pacFile, "alice.pac");
+  EXPECT_EQ(credentials.pacPassword, "pac");
+}
+
+TEST_F(ProfileEditorTest, LeapSecretsStayPendingUntilCommit) {
+  Seed({"Leap"});
+  store::ProfileRecord record = Profile("Leap", 4, 1);
+  ASSERT_EQ(store::SetLeapCredentials(&record, "bob", "hunter22"), 0);
+  Write(1, record);
+  auto editor = Editor();
+  EXPECT_EQ(editor->Value(R::kUserName).English(), "bob");
+  EXPECT_EQ(editor->Value(R::kPassword).English(), "******");
+  EXPECT_TRUE(editor->SelectRow(R::kPassword).masked);
+  EXPECT_TRUE(editor->SelectRow(R::kPassword).text.empty());
+
+  // Committing without typing keeps the stored password.
+  editor->EditText(R::kSsid, "Other");
+  editor->Commit();
+  store::EapCredentials credentials;
+  store::ProfileRecord stored = Stored(1);
+  ASSERT_EQ(store::GetLeapCredentials(&stored, &credentials), 0);
+  EXPECT_EQ(credentials.password, "hunter22");
+
+  editor->EditText(R::kPassword, "sesame");
+  EXPECT_EQ(editor->Value(R::kPassword).English(), "******");
+  editor->EditText(R::kPassword, "s\xC3\xA9sam");  // typed as UTF-8, stored as 8-bit text
+  EXPECT_EQ(editor->Value(R::kPassword).English(), "*****");
+  editor->Commit();
+  stored = Stored(1);
+  ASSERT_EQ(store::GetLeapCredentials(&stored, &credentials), 0);
+  EXPECT_EQ(credentials.password, "s\xE9sam");
+  // After the commit the typed secret is gone; the row shows the stored one again.
+  EXPECT_EQ(editor->Value(R::kPassword).English(), "******");
+}
+
+TEST_F(ProfileEditorTest, TypedTextIsNarrowedAndMustFit) {
+  Seed({"Name"});
+  auto editor = Editor();
+  editor->EditText(R::kSsid, "Caf\xC3\xA9");
+  editor->EditText(R::kClientName, std::string(16, 'c'));
+  editor->Commit();
+  ASSERT_TRUE(prompt_.shown.empty()) << prompt_.shown.front();
+  store::ProfileRecord stored = Stored(1);
+  EXPECT_STREQ(stored.SSID, "Caf\xE9");
+  EXPECT_EQ(editor->Value(R::kSsid).English(), "Caf\xC3\xA9");
+
+  editor->EditText(R::kClientName, std::string(17, 'c'));
+  auto before = Snapshot();
+  editor->Commit();
+  EXPECT_EQ(prompt_.shown, std::vector<std::string>{"Error: Profile configuration invalid."});
+  EXPECT_EQ(Snapshot(), before);
+}
+
+TEST_F(ProfileEditorTest, SecurityChecksComeFirst) {
+  Seed({"Checks"});
+  struct Case {
+    std::vector<std::pair<ProfileRow, std::string>> picks;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{{R::kEncryption, "TKIP/AES"}, {R::kAuthentication, "LEAP"}},
+       "Error: Must select WPA type."},
+      {{{R::kAuthentication, "LEAP"}}, "Error: Must select WPA type or WEP."},
+      {{{R::kEncryption, "AES-CCMP"}}, "Error: Must select WPA type and Authentication type."},
+      {{{R::kWpa, "WPA2"}}, "Error: Must select Authenticaion type and Encryption."},
+      {{{R::kWpa, "WPA2"}, {R::kAuthentication, "PEAP-GTC"}}, "Error: Must select Encryption."},
+      {{{R::kWpa, "WPA2"}, {R::kEncryption, "AES-CCMP"}},
+       "Error: Must select Authentication type."},
+      {{{R::kAuthType, "Shared"}}, "Error: Cannot select \"Shared\" without using \"WEP\"."},
+      {{{R::kRadioMode, "Ad Hoc"}, {R::kEncryption, "AES-CCMP"}},
+       "Error: Can either select None or WEP for AD HOC mode."},
+  };
+  driver_.serviceLevel = 1;  // "Shared" is offered
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    prompt_.shown.clear();
+    Seed({"Checks"});
+    auto editor = Editor();
+    for (const auto& [row, text] : c.picks)
+      Choose(*editor, row, text);
+    auto before = Snapshot();
+    editor->Commit();
+    EXPECT_EQ(prompt_.shown, std::vector<std::string>{c.message});
+    EXPECT_EQ(Snapshot(), before);
+  }
+}
+
+TEST_F(ProfileEditorTest, StoreRefusalShowsItsMessageAndTheStoredProfile) {
+  Seed({"First", "Second"});
+  auto editor = Editor();
+  editor->EditText(R::kProfileName, "Second");
+  editor->Commit();
+  EXPECT_EQ(prompt_.shown, std::vector<std::string>{"Error: Profile name invalid."});
+  EXPECT_FALSE(editor->dirty());
+  EXPECT_EQ(editor->Value(R::kProfileName).English(), "First");
+
+  // A rename followed by another commit changes the same profile.
+  prompt_.shown.clear();
+  editor->EditText(R::kProfileName, "Renamed");
+  editor->Commit();
+  editor->EditText(R::kSsid, "New SSID");
+  editor->Commit();
+  EXPECT_TRUE(prompt_.shown.empty());
+  EXPECT_EQ(NameOf(1), "Renamed");
+  EXPECT_STREQ(Stored(1).SSID, "New SSID");
+  EXPECT_EQ(prompt_.sounds, 2);
+}
+
+TEST_F(ProfileEditorTest, UncommittedChangesAreAskedAbout) {
+  Seed({"First", "Second"});
+  auto editor = Editor();
+  editor->EditText(R::kSsid, "Changed");
+  prompt_.answers = {Answer::kCancel};
+  editor->SelectEntry(1);
+  EXPECT_EQ(editor->selectedEntry(), 0);
+  EXPECT_EQ(editor->Value(R::kSsid).English(), "Changed");
+
+  prompt_.answers = {Answer::kCancel, Answer::kNo};
+  EXPECT_FALSE(editor->Leave());
+  EXPECT_TRUE(editor->Leave());
+  EXPECT_TRUE(editor->dirty());  // asked again when the page comes back
+
+  prompt_.answers = {Answer::kYes};
+  editor->SelectEntry(1);
+  EXPECT_STREQ(Stored(1).SSID, "Changed");
+  EXPECT_EQ(editor->Value(R::kProfileName).English(), "Second");
+  EXPECT_EQ(prompt_.asked, std::vector<std::string>(4, "Changes NOT saved. Commit Changes?"));
+}
+
+TEST_F(ProfileEditorTest, RadioModeChangeOfTheActiveProfileWarnsWhenAsked) {
+  for (uint32_t notification : {0u, 2u}) {
+    prompt_.shown.clear();
+    Seed({"Active"});
+    auto editor = Editor(false, notification);
+    Choose(*editor, R::kRadioMode, "G Rates Only");
+    editor->Commit();
+    EXPECT_EQ(+Stored(1).RadioMode, 2u);
+    EXPECT_EQ(prompt_.shown,
+              notification ? std::vector<std::string>{"Warning: Reboot Required after radio mode "
+                                                      "change."}
+                           : std::vector<std::string>{});
+  }
+}
+
+TEST_F(ProfileEditorTest, AdHocResetsWhatItCannotUse) {
+  Seed({"Adhoc"});
+  Write(1, Profile("Adhoc", 5));
+  auto editor = Editor();
+  Choose(*editor, R::kRadioMode, "Ad Hoc");
+  EXPECT_EQ(editor->selections().wpa, Wpa::kNone);
+  EXPECT_EQ(editor->selections().authentication, Authentication::kNone);
+  EXPECT_EQ(editor->selections().encryption, Encryption::kNone);
+  EXPECT_FALSE(editor->SelectRow(R::kTxPower).enabled);
+  EXPECT_TRUE(editor->SelectRow(R::kEncryption).enabled);
+  editor->Commit();
+  EXPECT_EQ(+Stored(1).WEPType, 0u);
+  EXPECT_EQ(+Stored(1).RadioMode, 7u);
+}
+
+TEST_F(ProfileEditorTest, AutoProfileListIsSavedOverTheStoredSettings) {
+  Seed({"One", "Two", "Three"}, 1);
+  Store([](store::GlobalConfig& g) { g.autoProfile = 0x5; });
+  auto editor = Editor();
+  ASSERT_EQ(editor->view(), EditorView::kAutoProfile);
+  ASSERT_EQ(editor->autoProfileRows().size(), 3u);
+  EXPECT_TRUE(editor->autoProfileRows()[0].checked);  // the active one
+  EXPECT_TRUE(editor->autoProfileRows()[1].checked);
+  EXPECT_FALSE(editor->autoProfileRows()[2].checked);
+
+  for (int row = 0; row < 3; ++row)
+    editor->SetAutoProfileChecked(row, false);
+  editor->Commit();
+  EXPECT_EQ(prompt_.shown, std::vector<std::string>{
+                               "Error: You must select at least one profile for auto profile!"});
+  EXPECT_EQ(+StoredGlobal().autoProfile, 0x5u);
+
+  Store([](store::GlobalConfig& g) { g.RoamDelta = 25; });
+  editor->SetAutoProfileChecked(2, true);
+  editor->Commit();
+  EXPECT_EQ(+StoredGlobal().autoProfile, 0x9u);
+  EXPECT_EQ(+StoredGlobal().RoamDelta, 25u);
+}
+
+}  // namespace
+}  // namespace zpk::pages::profiles
