@@ -38,6 +38,7 @@ class StoreEndToEndTest : public ::testing::Test {
   void SetUp() override {
     const char* sourceDir = std::getenv("ZPK_SOURCE_DIR");
     ASSERT_TRUE(sourceDir);
+    ::unsetenv("ZPK_DEFAULT_ADMIN_PASSWORD");  // the store starts with the built-in password
     // This test runs from <build>/tests/cli.
     binaryDir_ =
         std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path().parent_path();
@@ -135,6 +136,12 @@ TEST_F(StoreEndToEndTest, ProfileConnectsAndRadioSwitches) {
   EXPECT_EQ(Zpkctl({"radio", "show"}).out, "Radio: Off\n");
   ASSERT_EQ(Zpkctl({"radio", "on"}).status, 0);
   EXPECT_TRUE(StatusShows("Status: Connected to Office")) << Zpkctl({"status"}).out;
+}
+
+// The first command's bootstrap creates "Default" and tells the driver, which read the empty
+// store before; the adapter then joins the open network without anyone activating a profile.
+TEST_F(StoreEndToEndTest, FreshStoreConnectsWithoutAnActivation) {
+  EXPECT_TRUE(StatusShows("Status: Connected to Default")) << Zpkctl({"status"}).out;
 }
 
 TEST_F(StoreEndToEndTest, WrongPassPhraseDoesNotAssociate) {
