@@ -2,8 +2,6 @@
 
 #include <string.h>
 
-#include <CLI/CLI.hpp>
-
 #include "cli/secret_input.h"
 #include "cli/store_messages.h"
 #include "store/admin_access.h"
@@ -20,12 +18,6 @@ constexpr const char* kPasswordPrompt = "Enter Password to configure.";
 
 }  // namespace
 
-void AdminGate::Configure(CLI::App& app) {
-  app.add_option("--admin-password-file", passwordFile_,
-                 "File holding the administrator password (\"-\": standard input); without "
-                 "it the password is asked on the terminal");
-}
-
 bool AdminGate::Enter(CliContext& context, store::GlobalSettings& globals,
                       platform::Registry& registry) {
   if (!store::CanWriteConfig(registry)) {
@@ -38,8 +30,9 @@ bool AdminGate::Enter(CliContext& context, store::GlobalSettings& globals,
     return true;
   std::string password;
   std::string error;
-  if (!passwordFile_.empty()) {
-    if (!ReadSecret(passwordFile_, &password, &error)) {
+  const std::string& passwordFile = context.admin_password_file();
+  if (!passwordFile.empty()) {
+    if (!ReadSecret(passwordFile, &password, &error)) {
       context.Error(error);
       return false;
     }

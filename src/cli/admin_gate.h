@@ -5,29 +5,18 @@
 #include "cli/cli_context.h"
 #include "store/global_settings.h"
 
-namespace CLI {
-class App;
-}
-
 // Administrator mode for the commands that change configuration: the store must be writable, and
 // the administrator password is asked on the terminal (no echo) or read from
-// --admin-password-file, unless AdminOverride is set.
+// --admin-password-file (a global option), unless AdminOverride is set.
 
 namespace zpk::cli {
 
 class AdminGate {
  public:
-  // Adds --admin-password-file to the command's parser.
-  void Configure(CLI::App& app);
-  // The file named by --admin-password-file ("-" for standard input), or empty.
-  const std::string& passwordFile() const { return passwordFile_; }
-
   // True when the command may change configuration. Otherwise the refusal ("Incorrect
-  // Password", or the write-access message) is written and false returned.
+  // Password", or the write-access message) is written and false returned. The password comes
+  // from the context's --admin-password-file, else from the terminal.
   bool Enter(CliContext& context, store::GlobalSettings& globals, platform::Registry& registry);
-
- private:
-  std::string passwordFile_;
 };
 
 }  // namespace zpk::cli

@@ -1,5 +1,6 @@
 #include "cli/cli_context.h"
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "adapter/driver_channel.h"
@@ -10,13 +11,22 @@
 #include "platform/paths.h"
 #include "platform/sqlite_registry.h"
 #include "platform/wlan_api.h"
+#include "store/store_results.h"
 
 namespace zpk::cli {
 
 platform::Registry* CliContext::registry() {
   if (!registry_) {
+    const std::string& path = registryLocation_.path;
+    std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    std::error_code ignored;
+    if (registryLocation_.named && !folder.empty() &&
+        !std::filesystem::is_directory(folder, ignored)) {
+      Error("the registry's folder " + folder.string() + " does not exist");
+      return nullptr;
+    }
     std::string error;
-    registry_ = platform::SqliteRegistry::Open(registryPath_, &error);
+    registry_ = platform::SqliteRegistry::Open(path, &error);
     if (!registry_)
       Error(error);
   }
@@ -45,6 +55,19 @@ platform::NetworkAdapters& CliContext::network_adapters() {
   return *networkAdapters_;
 }
 
+bool CliContext::AdapterAnswers() {
+  uint8_t buffer[adapter::kDriverVersionSize] = {};
+  return driver().QueryCommand(adapter::kOidGenDriverVersion, buffer, sizeof buffer) != 0;
+}
+
+void CliContext::NoteWhenNoAdapter(const std::string& consequence) {
+  if (AdapterAnswers())
+    return;
+  err_ << "Note: no adapter answered at "
+       << platform::DeviceSocketPath(platform::RuntimeDir(), adapter::kDeviceName)
+       << (consequence.empty() ? "" : "; " + consequence) << '\n';
+}
+
 void CliContext::Error(const std::string& message) {
   err_ << "Error: " << message << '\n';
 }
@@ -54,6 +77,13 @@ int CliContext::Fail(int resultCode, const std::string& message) {
   if (json_)
     PrintJson({{"result", resultCode}, {"error", message}});
   return kExitFailed;
+}
+
+int CliContext::Usage(const std::string& message) {
+  Error(message);
+  if (json_)
+    PrintJson({{"result", store::kResultBadArgument}, {"error", message}});
+  return kExitUsage;
 }
 
 void CliContext::PrintJson(const nlohmann::json& document) {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/cli_context.h"
+#include "cli/field_help.h"
 #include "cli/field_values.h"
 #include "cli/secret_input.h"
 #include "cli/store_messages.h"
@@ -47,7 +48,7 @@ void GlobalSetCommand::Configure(CLI::App& app) {
   app.add_option("--new-admin-password-file", newPasswordFile_,
                  "File holding the new administrator password, up to 120 characters "
                  "(\"-\": standard input)");
-  admin_.Configure(app);
+  app.footer(GlobalFieldsHelp());
 }
 
 int GlobalSetCommand::Execute(CliContext& context) {
@@ -55,7 +56,7 @@ int GlobalSetCommand::Execute(CliContext& context) {
     context.Error("nothing to change: give FIELD=VALUE or --new-admin-password-file");
     return kExitUsage;
   }
-  if (newPasswordFile_ == kStandardInput && admin_.passwordFile() == kStandardInput) {
+  if (newPasswordFile_ == kStandardInput && context.admin_password_file() == kStandardInput) {
     context.Error("only one secret can come from standard input");
     return kExitUsage;
   }

@@ -27,6 +27,7 @@ int ProfileActivateCommand::Execute(CliContext& context) {
   session->store().FlushConfigs();
   if (result != store::kResultDone && result != store::kResultPowerCycle)
     return ReportStoreResult(context, result);
+  context.NoteWhenNoAdapter(kNotChanged);
   if (context.json())
     context.PrintJson({{"result", result}});
   return kExitOk;

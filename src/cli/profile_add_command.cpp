@@ -15,11 +15,10 @@ namespace zpk::cli {
 void ProfileAddCommand::Configure(CLI::App& app) {
   app.add_option("NAME", name_, "Name of the new profile (1..32 characters)")->required();
   edit_.Configure(app);
-  admin_.Configure(app);
 }
 
 int ProfileAddCommand::Execute(CliContext& context) {
-  if (edit_.StandardInputUses() + (admin_.passwordFile() == kStandardInput) > 1) {
+  if (edit_.StandardInputUses() + (context.admin_password_file() == kStandardInput) > 1) {
     context.Error("only one secret can come from standard input");
     return kExitUsage;
   }
@@ -35,8 +34,17 @@ int ProfileAddCommand::Execute(CliContext& context) {
   int status = edit_.Apply(context, &profile);
   if (status != kExitOk)
     return status;
+  uint32_t count = 0;
+  session->store().GetProfileCount(&count);
   int result = session->store().AddProfile(&profile);
   session->store().FlushConfigs();
+  if (result == store::kResultRegistryFailure &&
+      count >= static_cast<uint32_t>(store::kMaxProfiles)) {
+    return ReportMessage(context, result,
+                         "Error: Unable to modify profile.\nThere are " +
+                             std::to_string(store::kMaxProfiles) +
+                             " profiles, as many as there can be: delete one first.");
+  }
   if (result != store::kResultDone)
     return ReportStoreResult(context, result);
   if (context.json())

@@ -11,7 +11,6 @@ namespace zpk::cli {
 
 void ProfileDeleteCommand::Configure(CLI::App& app) {
   app.add_option("NAME", name_, "Profile name")->required();
-  admin_.Configure(app);
 }
 
 int ProfileDeleteCommand::Execute(CliContext& context) {
@@ -22,6 +21,15 @@ int ProfileDeleteCommand::Execute(CliContext& context) {
     return kExitFailed;
   int result = session->store().DeleteProfile(name_.c_str());
   session->store().FlushConfigs();
+  if (result == store::kResultRefused) {
+    uint32_t count = 0;
+    session->store().GetProfileCount(&count);
+    return ReportMessage(
+        context, result,
+        StoreResultMessage(result) + "\n" +
+            (count <= 1 ? "It is the only profile; add another one first."
+                        : "It is the active profile; activate another one first."));
+  }
   if (result != store::kResultDone)
     return ReportStoreResult(context, result);
   if (context.json())

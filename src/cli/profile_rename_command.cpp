@@ -14,7 +14,6 @@ namespace zpk::cli {
 void ProfileRenameCommand::Configure(CLI::App& app) {
   app.add_option("OLD", oldName_, "Current name")->required();
   app.add_option("NEW", newName_, "New name (1..32 characters)")->required();
-  admin_.Configure(app);
 }
 
 int ProfileRenameCommand::Execute(CliContext& context) {

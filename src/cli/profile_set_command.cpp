@@ -13,7 +13,6 @@ namespace zpk::cli {
 void ProfileSetCommand::Configure(CLI::App& app) {
   app.add_option("NAME", name_, "Profile name")->required();
   edit_.Configure(app);
-  admin_.Configure(app);
 }
 
 int ProfileSetCommand::Execute(CliContext& context) {
@@ -21,7 +20,7 @@ int ProfileSetCommand::Execute(CliContext& context) {
     context.Error("nothing to change: give FIELD=VALUE or a credential option");
     return kExitUsage;
   }
-  if (edit_.StandardInputUses() + (admin_.passwordFile() == kStandardInput) > 1) {
+  if (edit_.StandardInputUses() + (context.admin_password_file() == kStandardInput) > 1) {
     context.Error("only one secret can come from standard input");
     return kExitUsage;
   }

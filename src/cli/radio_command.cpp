@@ -21,6 +21,7 @@ int RadioCommand::Execute(CliContext& context) {
     store::GlobalConfig global;
     session->globals().ReadGlobalConfigLive(&global);
     bool on = global.RadioState != 0;
+    context.NoteWhenNoAdapter("the radio state shown is the stored one");
     if (context.json())
       context.PrintJson({{"result", 0}, {"radio", on ? "on" : "off"}});
     else

@@ -23,14 +23,12 @@ int RegAddCommand::Execute(CliContext& context) {
     return kExitUsage;
   std::optional<platform::RegType> type = RegTypeFromWord(type_);
   if (!type) {
-    context.Error("unknown value type: " + type_ + " (dword, sz or binary)");
-    return kExitUsage;
+    return context.Usage("unknown value type: " + type_ + " (dword, sz or binary)");
   }
   std::vector<uint8_t> data;
   std::string error;
   if (!ParseData(*type, data_, &data, &error)) {
-    context.Error(error);
-    return kExitUsage;
+    return context.Usage(error);
   }
   platform::Registry* registry = context.registry();
   if (!registry)

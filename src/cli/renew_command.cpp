@@ -22,6 +22,9 @@ int Finish(CliContext& context, const PrintingSink& sink) {
   return kExitOk;
 }
 
+constexpr int kCallFailed = 1;
+constexpr const char* kRenewFailed = "the release or renew of an address failed";
+
 }  // namespace
 
 int RenewCommand::Execute(CliContext& context) {
@@ -41,7 +44,15 @@ int RenewCommand::Execute(CliContext& context) {
     return ip;
   };
   PrintingSink sink(context);
-  diag::RunReleaseRenew(services, sink);
+  context.NoteWhenNoAdapter("the adapter's own address is not renewed");
+  if (!diag::RunReleaseRenew(services, sink)) {
+    if (context.json())
+      context.PrintJson(
+          {{"result", kCallFailed}, {"error", kRenewFailed}, {"lines", sink.lines()}});
+    else
+      context.Error(kRenewFailed);
+    return kExitFailed;
+  }
   return Finish(context, sink);
 }
 

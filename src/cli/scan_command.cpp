@@ -15,6 +15,7 @@
 #include "store/config_store.h"
 #include "store/global_settings.h"
 #include "store/registry_access.h"
+#include "store/store_results.h"
 #include "store/value_codes.h"
 
 namespace zpk::cli {
@@ -107,6 +108,12 @@ int ScanCommand::Execute(CliContext& context) {
   store::GlobalSettings globals(access, driver, status);
   store::ConfigStore configs(access, globals, driver, status);
 
+  store::GlobalConfig global{};
+  globals.ReadGlobalConfigLive(&global);
+  if (global.RadioState == 0)
+    return context.Fail(store::kResultRefused,
+                        "the radio is off, so there is nothing to scan; \"zpkctl radio on\" "
+                        "switches it on");
   const bool showProgress = isatty(STDERR_FILENO) == 1;
   ProgressClock progressClock(context.err());
   platform::Clock& clock = showProgress ? progressClock : platform::SystemClock();

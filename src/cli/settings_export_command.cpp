@@ -18,7 +18,6 @@ constexpr char kExportError[] = "Error in exporting file";
 void SettingsExportCommand::Configure(CLI::App& app) {
   app.add_option("FILE", file_, "Settings file to write")->required();
   parts_.Configure(app);
-  admin_.Configure(app);
 }
 
 int SettingsExportCommand::Execute(CliContext& context) {

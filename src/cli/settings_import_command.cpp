@@ -13,7 +13,6 @@ void SettingsImportCommand::Configure(CLI::App& app) {
   parts_.Configure(app);
   CLI::Option* add = app.add_flag("--add", add_, "Add the file's profiles to the existing ones");
   app.add_flag("--replace", replace_, "Replace the profile list (the default)")->excludes(add);
-  admin_.Configure(app);
 }
 
 int SettingsImportCommand::Execute(CliContext& context) {
@@ -32,6 +31,9 @@ int SettingsImportCommand::Execute(CliContext& context) {
   session->store().FlushConfigs();
   if (outcome.result != store::kResultDone)
     return context.Fail(outcome.result, outcome.message);
+  if (outcome.profilesStored == 0 && !outcome.global && !outcome.thirdParty)
+    return context.Fail(store::kResultNoSettingsFile,
+                        "nothing was imported: " + file_ + " has none of the parts asked for");
   if (context.json()) {
     context.PrintJson({{"result", outcome.result},
                        {"profiles", outcome.profilesStored},

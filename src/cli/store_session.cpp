@@ -1,5 +1,7 @@
 #include "cli/store_session.h"
 
+#include "store/store_results.h"
+
 namespace zpk::cli {
 
 std::unique_ptr<StoreSession> OpenStoreSession(CliContext& context) {
@@ -32,7 +34,14 @@ void BootstrapWhenAsked(CliContext& context) {
     return;
   }
   // A store that cannot be repaired (read-only) is still read as it is.
-  session->store().BootstrapConfigStore();
+  if (session->store().BootstrapConfigStore() != store::kResultDone)
+    return;
+  // The driver read the tree before the repair (a fresh store: no profile at all), so it is told
+  // about the configuration in force as an activation tells it; no adapter is no error here.
+  store::ConfigIndex index = 0;
+  char name[store::kNameWidth] = {};
+  if (session->store().GetActiveConfig(&index, name) == store::kResultDone)
+    session->store().ActivateConfig(name);
 }
 
 }  // namespace zpk::cli

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/cli_context.h"
+#include "cli/field_help.h"
 #include "cli/field_values.h"
 #include "cli/store_messages.h"
 #include "cli/store_session.h"
@@ -17,7 +18,7 @@ void ThirdPartySetCommand::Configure(CLI::App& app) {
   app.add_option("FIELD=VALUE", assignments_,
                  "ClientName, TxPower, PowerSave, BitRate or RadioMode; VALUE a code or its label")
       ->required();
-  admin_.Configure(app);
+  app.footer(ThirdPartyFieldsHelp());
 }
 
 int ThirdPartySetCommand::Execute(CliContext& context) {
