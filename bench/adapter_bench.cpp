@@ -1,8 +1,9 @@
 // One driver command through the driver channel (a connection per command to the simulated
 // device) and a whole status snapshot with its registry reads, beside a bare request and reply
-// over a connected Unix socket pair. Run from a release build.
+// over a connected Unix socket pair and over a connection made for it. Run from a release build.
 #include <benchmark/benchmark.h>
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <array>
@@ -117,6 +118,45 @@ void BM_BareSocketPairRoundTrip(benchmark::State& state) {
   close(fds[1]);
 }
 BENCHMARK(BM_BareSocketPairRoundTrip);
+
+// The floor of a connection per command: connect, a 20-byte request, a 20-byte reply, close,
+// against a server thread that accepts, answers and closes each connection.
+void BM_BareConnectRoundTrip(benchmark::State& state) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "zpk-bench-XXXXXX").string();
+  std::string dir = mkdtemp(pattern.data());
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::string path = dir + "/bare.sock";
+  std::memcpy(address.sun_path, path.c_str(), path.size());
+  auto* addr = reinterpret_cast<sockaddr*>(&address);
+  int listener = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (bind(listener, addr, sizeof address) != 0 || listen(listener, 16) != 0) {
+    state.SkipWithError("cannot listen");
+    return;
+  }
+  std::thread server([listener] {
+    std::array<uint8_t, 20> message;
+    for (int connection; (connection = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
+      if (recv(connection, message.data(), message.size(), MSG_WAITALL) == 20)
+        send(connection, message.data(), message.size(), MSG_NOSIGNAL);
+      close(connection);
+    }
+  });
+  std::array<uint8_t, 20> message{};
+  for (auto _ : state) {
+    int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    connect(fd, addr, sizeof address);
+    send(fd, message.data(), message.size(), MSG_NOSIGNAL);
+    recv(fd, message.data(), message.size(), MSG_WAITALL);
+    close(fd);
+    benchmark::DoNotOptimize(message);
+  }
+  shutdown(listener, SHUT_RDWR);
+  server.join();
+  close(listener);
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_BareConnectRoundTrip);
 
 // One RadioControl query: connect, request, reply, close.
 void BM_SendCommand(benchmark::State& state) {

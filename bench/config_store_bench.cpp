@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/sqlite_registry.h"
 #include "store/config_store.h"
@@ -152,14 +153,35 @@ struct Fixture {
   std::unique_ptr<store::ConfigStore> configStore;
 };
 
+constexpr const char* kProfileValueNames[] = {
+    "configname", "ssid",    "clientname", "txpower", "authtype", "eaptype", "powersave",
+    "weptype",    "bitrate", "radiomode",  "save1",   "save2",    "save3",   "save4"};
+constexpr int kProfileValueCount = 14;
+
+const char* NameOfRow(int row) {
+  return kProfileValueNames[row % kProfileValueCount];
+}
+
+const char* KeyOfRow(int row) {
+  static const std::vector<std::string> keys = [] {
+    std::vector<std::string> folded;
+    for (store::ConfigIndex index = 1; index <= store::kMaxProfiles; ++index)
+      folded.push_back(platform::FoldName(*store::ConfigKeyPath(index)));
+    return folded;
+  }();
+  return keys[static_cast<size_t>(row / kProfileValueCount % store::kMaxProfiles)].c_str();
+}
+
 // The bare work: `reads` primary-key lookups and `writes` upserts of 128-byte values into the
-// registry's value table, in one transaction.
+// registry's value table, spread over the profile keys, in one transaction, with the store's
+// settings (a log synced at every commit) unless told otherwise.
 class BareWork {
  public:
-  explicit BareWork(const std::string& path) {
+  explicit BareWork(const std::string& path, const char* synchronous = "FULL") {
     sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr,
-                 nullptr);
+    std::string settings =
+        std::string("PRAGMA journal_mode=WAL; PRAGMA synchronous=") + synchronous + ";";
+    sqlite3_exec(db_, settings.c_str(), nullptr, nullptr, nullptr);
     sqlite3_prepare_v2(db_, "SELECT data FROM reg_values WHERE path=?1 AND fold=?2", -1, &read_,
                        nullptr);
     sqlite3_prepare_v2(db_,
@@ -173,22 +195,21 @@ class BareWork {
     sqlite3_close(db_);
   }
 
+  // Row i is value i % 14 of profile key (i / 14) % 20: the operations read and write rows all
+  // over the profile keys, so the bare work touches as many rows (and pages) as they do.
   void Run(int reads, int writes) {
-    static const char kKey[] =
-        "system\\currentcontrolset\\services\\mrw_cf\\mrwcf1\\parms\\configs\\config07";
-    static const char* kNames[] = {"configname", "ssid", "txpower", "save1", "save2"};
     uint8_t blob[128] = {};
     sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     for (int i = 0; i < reads; ++i) {
-      sqlite3_bind_text(read_, 1, kKey, -1, SQLITE_STATIC);
-      sqlite3_bind_text(read_, 2, kNames[i % 5], -1, SQLITE_STATIC);
+      sqlite3_bind_text(read_, 1, KeyOfRow(i), -1, SQLITE_STATIC);
+      sqlite3_bind_text(read_, 2, NameOfRow(i), -1, SQLITE_STATIC);
       if (sqlite3_step(read_) == SQLITE_ROW)
         benchmark::DoNotOptimize(sqlite3_column_blob(read_, 0));
       sqlite3_reset(read_);
     }
     for (int i = 0; i < writes; ++i) {
-      sqlite3_bind_text(write_, 1, kKey, -1, SQLITE_STATIC);
-      sqlite3_bind_text(write_, 2, kNames[i % 5], -1, SQLITE_STATIC);
+      sqlite3_bind_text(write_, 1, KeyOfRow(i), -1, SQLITE_STATIC);
+      sqlite3_bind_text(write_, 2, NameOfRow(i), -1, SQLITE_STATIC);
       sqlite3_bind_blob(write_, 3, blob, sizeof blob, SQLITE_STATIC);
       sqlite3_step(write_);
       sqlite3_reset(write_);
@@ -248,12 +269,22 @@ void BM_DeleteFirstOfTwenty(benchmark::State& state) {
   }
 }
 
+// Durability: what a flush (a checkpoint that never waits) adds to an activation.
+void BM_ActivateConfigAndFlush(benchmark::State& state) {
+  Fixture fixture("flush");
+  for (auto _ : state) {
+    fixture.configStore->ActivateConfig("Profile 20");
+    fixture.configStore->FlushConfigs();
+  }
+}
+
 // The bare counterparts take their counts from one run of the operation.
-void BareFor(benchmark::State& state, const char* tag, const std::function<void(Fixture&)>& op) {
+void BareFor(benchmark::State& state, const char* tag, const std::function<void(Fixture&)>& op,
+             const char* synchronous = "FULL") {
   Fixture fixture(tag);
   auto counts = fixture.Count([&] { op(fixture); });
   ReportCounts(state, counts);
-  BareWork bare(fixture.path);
+  BareWork bare(fixture.path, synchronous);
   for (auto _ : state)
     bare.Run(counts.first, counts.second);
 }
@@ -274,6 +305,14 @@ void BM_Bare_ActivateConfig(benchmark::State& state) {
   BareFor(state, "bare-activate", [](Fixture& f) { f.configStore->ActivateConfig("Profile 20"); });
 }
 
+// Durability: the activation's bare work with a log synced only at checkpoints, which a power
+// loss may take back.
+void BM_Bare_ActivateConfig_SynchronousNormal(benchmark::State& state) {
+  BareFor(
+      state, "bare-activate-normal",
+      [](Fixture& f) { f.configStore->ActivateConfig("Profile 20"); }, "NORMAL");
+}
+
 void BM_Bare_DeleteFirstOfTwenty(benchmark::State& state) {
   BareFor(state, "bare-delete", [](Fixture& f) {
     f.registry->DeleteKey(*store::ConfigKeyPath(store::kGlobalIndex));
@@ -290,6 +329,8 @@ BENCHMARK(BM_ActivateConfig)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Bare_ActivateConfig)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DeleteFirstOfTwenty)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Bare_DeleteFirstOfTwenty)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Bare_ActivateConfig_SynchronousNormal)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ActivateConfigAndFlush)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace zpk

@@ -9,11 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/memory_registry.h"
 #include "settingsfile/settings_export.h"
 #include "settingsfile/settings_import.h"
 #include "store/format_constants.h"
-#include "store/registry_access.h"
 
 using namespace zpk;
 using namespace zpk::settingsfile;
@@ -50,14 +48,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   SettingsFileInfo info;
   ReadSettingsFileInfo(path, &info);
-  platform::MemoryRegistry registry;
-  store::RegistryAccess access(registry);
-  access.CreateConfigKey(store::kConfigsKey);
   std::vector<store::ProfileRecord> profiles(store::kMaxProfiles);
   store::ThirdPartyConfig thirdParty;
   store::GlobalConfig global;
   ImportRequest request{profiles.data(), 0, &thirdParty, &global};
-  if (ImportSettings(path, &request, access) != store::kResultDone)
+  if (ImportSettings(path, &request) != store::kResultDone)
     return 0;
   AcceptAll checks;
   ExportRequest again{request.profileCount, profiles.data(), &thirdParty, &global};

@@ -6,6 +6,7 @@
 
 #include "adapter/driver_commands.h"
 #include "adapter/status_record.h"
+#include "sim/radio_bands.h"
 
 namespace zpk::sim {
 
@@ -184,8 +185,10 @@ std::vector<const Network*> ScannedNetworks(SimContext& context) {
   std::vector<const Network*> networks;
   if (!snapshot.radioOn || !snapshot.scanDoneAt || context.clock.Now() < *snapshot.scanDoneAt)
     return networks;
-  for (const Network& network : context.environment.networks)
-    networks.push_back(&network);
+  for (const Network& network : context.environment.networks) {
+    if (NetworkReachable(context.environment.adapter.radioType, snapshot.radioMode, network))
+      networks.push_back(&network);
+  }
   return networks;
 }
 

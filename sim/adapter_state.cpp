@@ -12,6 +12,11 @@ void AdapterState::SetRadio(bool on) {
   state_.radioOn = on;
 }
 
+void AdapterState::SetRadioMode(uint32_t radioMode) {
+  std::lock_guard lock(mutex_);
+  state_.radioMode = radioMode;
+}
+
 void AdapterState::StartScan(platform::Clock::TimePoint doneAt) {
   std::lock_guard lock(mutex_);
   state_.scanDoneAt = doneAt;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/clock.h"
+#include "sim/radio_bands.h"
 
 // The simulated adapter's live state, shared by its services: radio, association and the fault
 // switches of the driver. Every access takes the lock; readers work on a snapshot.
@@ -33,6 +34,8 @@ struct Association {
 
 struct AdapterSnapshot {
   bool radioOn = true;
+  // The RadioMode of the configuration in force: the bands the radio scans and joins on.
+  uint32_t radioMode = kRadioModeAllBands;
   // When the last scan requested completes; none before the first request.
   std::optional<platform::Clock::TimePoint> scanDoneAt;
   Fault fault = Fault::kNone;
@@ -43,6 +46,7 @@ class AdapterState {
  public:
   AdapterSnapshot Snapshot() const;
   void SetRadio(bool on);
+  void SetRadioMode(uint32_t radioMode);
   // A scan was requested; it completes at `doneAt`.
   void StartScan(platform::Clock::TimePoint doneAt);
   void SetFault(Fault fault);

@@ -7,6 +7,7 @@
 
 #include "adapter/driver_commands.h"
 #include "adapter/status_record.h"
+#include "sim/radio_bands.h"
 #include "store/record_io.h"
 #include "store/registry_access.h"
 #include "store/value_codes.h"
@@ -96,7 +97,9 @@ std::optional<size_t> ChooseNetwork(const store::ProfileRecord& record,
     const Network& network = environment.networks[i];
     bool named = !ssid.empty() && network.ssid == ssid;
     bool any = ssid.empty() && !network.hidden;
-    if ((!named && !any) || !ProfileFits(record, network))
+    if ((!named && !any) ||
+        !NetworkReachable(environment.adapter.radioType, record.RadioMode, network) ||
+        !ProfileFits(record, network))
       continue;
     if (!chosen || network.rssi > environment.networks[*chosen].rssi)
       chosen = i;
@@ -170,6 +173,8 @@ void ConnectionService::ApplyFromRegistry() {
 
 void ConnectionService::ApplyProfile(store::ConfigIndex index, const store::ProfileRecord& record) {
   std::lock_guard lock(applying_);
+  context_.state.SetRadioMode(index == store::kThirdPartyIndex ? kRadioModeAllBands
+                                                               : uint32_t{record.RadioMode});
   if (!context_.state.Snapshot().radioOn) {
     LogLine("configuration " + std::to_string(index) + " noted; the radio is off");
     Disassociate();
@@ -178,8 +183,11 @@ void ConnectionService::ApplyProfile(store::ConfigIndex index, const store::Prof
   const Environment& environment = context_.environment;
   if (index == store::kThirdPartyIndex) {
     const std::string& ssid = environment.adapter.thirdPartySsid;
-    auto network = std::find_if(environment.networks.begin(), environment.networks.end(),
-                                [&](const Network& n) { return n.ssid == ssid; });
+    auto network = std::find_if(
+        environment.networks.begin(), environment.networks.end(), [&](const Network& n) {
+          return n.ssid == ssid &&
+                 NetworkReachable(environment.adapter.radioType, kRadioModeAllBands, n);
+        });
     if (ssid.empty() || network == environment.networks.end()) {
       LogLine("ThirdPartyConfig in force; no other supplicant connected the adapter");
       Disassociate();

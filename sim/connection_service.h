@@ -51,8 +51,9 @@ class ConnectionService : public Service {
 // Whether `record` may join `network`: its WEPType is one the network offers and its
 // credentials (pass phrase, WEP key, EAP method and user) match.
 bool ProfileFits(const store::ProfileRecord& record, const Network& network);
-// The network the profile joins: the one with its SSID (hidden ones included) when it fits, or
-// for an empty SSID the strongest visible network it fits; nullopt when none.
+// The network the profile joins, among those on a band the adapter has and the profile's
+// RadioMode allows: the one with its SSID (hidden ones included) when it fits, or for an empty
+// SSID the strongest visible network it fits; nullopt when none.
 std::optional<size_t> ChooseNetwork(const store::ProfileRecord& record,
                                     const Environment& environment);
 

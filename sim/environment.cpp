@@ -28,6 +28,9 @@ constexpr uint8_t kCipherTkip = 2;
 constexpr uint8_t kCipherCcmp = 4;
 constexpr uint8_t kAkm8021x = 1;
 constexpr uint8_t kAkmPsk = 2;
+// Simulated networks live on the loopback network: a ping to the access point answers on this
+// machine and never reaches a real one.
+constexpr uint8_t kLoopbackFirstOctet = 127;
 
 enum class ElementKind { kWpa, kRsn };
 enum class Akm { k8021x, kPsk, kCckm };
@@ -247,7 +250,9 @@ class Reader {
   bool Ip(const json& value, const std::string& where, Ipv4Address* out) {
     std::string text;
     if (!Text(value, where, 15, &text) || inet_pton(AF_INET, text.c_str(), out->data()) != 1)
-      return Fail(where, "expected an IPv4 address like 10.0.0.1");
+      return Fail(where, "expected an IPv4 address like 127.20.0.1");
+    if ((*out)[0] != kLoopbackFirstOctet)
+      return Fail(where, "expected a loopback address (127.x.y.z)");
     return true;
   }
 
@@ -385,7 +390,9 @@ bool ParseSubnet(Reader& r, const json& value, const std::string& at, Network* n
       inet_pton(AF_INET, text.substr(0, slash).c_str(), network->subnet.data()) != 1 ||
       std::sscanf(text.c_str() + slash + 1, "%u%c", &length, &tail) != 1 || length < 8 ||
       length > 30)
-    return r.Fail(at, "expected ADDRESS/LENGTH like 10.20.0.0/24 (length 8..30)");
+    return r.Fail(at, "expected ADDRESS/LENGTH like 127.20.0.0/24 (length 8..30)");
+  if (network->subnet[0] != kLoopbackFirstOctet)
+    return r.Fail(at, "expected a loopback subnet (127.x.y.z)");
   network->prefixLength = length;
   return true;
 }
@@ -462,7 +469,7 @@ bool ParseNetwork(Reader& r, const json& object, size_t index, Network* network)
   if (object.contains("apName") &&
       !r.Text(object["apName"], at + ".apName", kMaxApNameBytes, &network->apName))
     return false;
-  network->subnet = {192, 168, static_cast<uint8_t>(100 + index % 100), 0};
+  network->subnet = {kLoopbackFirstOctet, 168, static_cast<uint8_t>(100 + index % 100), 0};
   if (object.contains("subnet") && !ParseSubnet(r, object["subnet"], at + ".subnet", network))
     return false;
   network->apIp = network->subnet;

@@ -57,6 +57,20 @@ SimWlan::Target SimWlan::Resolve(platform::WlanHandle handle, const WlanGuid& in
   return interface == VirtualGuid() ? Target::kVirtual : Target::kUnknown;
 }
 
+std::optional<uint32_t> SimWlan::AnswerBesideAdapter(platform::WlanHandle handle,
+                                                     const WlanGuid& interface,
+                                                     uint32_t virtualAnswer) {
+  switch (Resolve(handle, interface)) {
+    case Target::kUnknown:
+      return platform::kWlanInvalidParameter;
+    case Target::kVirtual:
+      return virtualAnswer;
+    case Target::kAdapter:
+      break;
+  }
+  return std::nullopt;
+}
+
 uint32_t SimWlan::OpenHandle(uint32_t clientVersion, uint32_t* negotiatedVersion,
                              platform::WlanHandle* handle) {
   std::lock_guard lock(mutex_);
@@ -84,15 +98,10 @@ uint32_t SimWlan::EnumInterfaces(platform::WlanHandle handle,
 
 uint32_t SimWlan::QueryRadioState(platform::WlanHandle handle, const WlanGuid& interface,
                                   std::vector<platform::WlanPhyRadioState>* phys) {
-  switch (Resolve(handle, interface)) {
-    case Target::kUnknown:
-      return platform::kWlanInvalidParameter;
-    case Target::kVirtual:
-      *phys = {{0, platform::kRadioOff, platform::kRadioOff}};
-      return platform::kWlanSuccess;
-    case Target::kAdapter:
-      break;
-  }
+  // What the virtual interface answers (its radio is off); the adapter fills its own below.
+  *phys = {{0, platform::kRadioOff, platform::kRadioOff}};
+  if (auto answer = AnswerBesideAdapter(handle, interface, platform::kWlanSuccess))
+    return *answer;
   // The switch is in software; the hardware switch stays on. One PHY per band the radio has.
   const uint32_t software =
       context_.state.Snapshot().radioOn ? platform::kRadioOn : platform::kRadioOff;
@@ -109,14 +118,8 @@ uint32_t SimWlan::QueryRadioState(platform::WlanHandle handle, const WlanGuid& i
 
 uint32_t SimWlan::QueryCurrentConnection(platform::WlanHandle handle, const WlanGuid& interface,
                                          platform::WlanConnection* connection) {
-  switch (Resolve(handle, interface)) {
-    case Target::kUnknown:
-      return platform::kWlanInvalidParameter;
-    case Target::kVirtual:
-      return platform::kWlanInvalidState;
-    case Target::kAdapter:
-      break;
-  }
+  if (auto answer = AnswerBesideAdapter(handle, interface, platform::kWlanInvalidState))
+    return *answer;
   const AdapterSnapshot snapshot = context_.state.Snapshot();
   if (!snapshot.association)
     return platform::kWlanInvalidState;
@@ -130,27 +133,15 @@ uint32_t SimWlan::QueryCurrentConnection(platform::WlanHandle handle, const Wlan
 
 uint32_t SimWlan::SetRadioState(platform::WlanHandle handle, const WlanGuid& interface,
                                 const platform::WlanPhyRadioState& state) {
-  switch (Resolve(handle, interface)) {
-    case Target::kUnknown:
-      return platform::kWlanInvalidParameter;
-    case Target::kVirtual:
-      return platform::kWlanSuccess;
-    case Target::kAdapter:
-      break;
-  }
+  if (auto answer = AnswerBesideAdapter(handle, interface, platform::kWlanSuccess))
+    return *answer;
   connection_.SetRadio(state.softwareState == platform::kRadioOn);
   return platform::kWlanSuccess;
 }
 
 uint32_t SimWlan::Scan(platform::WlanHandle handle, const WlanGuid& interface) {
-  switch (Resolve(handle, interface)) {
-    case Target::kUnknown:
-      return platform::kWlanInvalidParameter;
-    case Target::kVirtual:
-      return platform::kWlanSuccess;
-    case Target::kAdapter:
-      break;
-  }
+  if (auto answer = AnswerBesideAdapter(handle, interface, platform::kWlanSuccess))
+    return *answer;
   LogLine("scan requested through the WLAN service");
   StartScan(context_);
   return platform::kWlanSuccess;
@@ -159,14 +150,8 @@ uint32_t SimWlan::Scan(platform::WlanHandle handle, const WlanGuid& interface) {
 uint32_t SimWlan::GetNetworkBssList(platform::WlanHandle handle, const WlanGuid& interface,
                                     uint32_t bssType, std::vector<platform::WlanBssEntry>* list) {
   list->clear();
-  switch (Resolve(handle, interface)) {
-    case Target::kUnknown:
-      return platform::kWlanInvalidParameter;
-    case Target::kVirtual:
-      return platform::kWlanSuccess;
-    case Target::kAdapter:
-      break;
-  }
+  if (auto answer = AnswerBesideAdapter(handle, interface, platform::kWlanSuccess))
+    return *answer;
   // Every simulated network is an infrastructure network.
   if (bssType == platform::kBssTypeIndependent)
     return platform::kWlanSuccess;

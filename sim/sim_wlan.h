@@ -1,6 +1,7 @@
 #pragma once
 
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -43,6 +44,11 @@ class SimWlan : public platform::WlanApi {
   enum class Target { kAdapter, kVirtual, kUnknown };
   // Checks the handle and names the interface; kUnknown for a bad handle or GUID.
   Target Resolve(platform::WlanHandle handle, const platform::WlanGuid& interface);
+  // The answer of a call that does not reach the adapter: an unknown handle or interface is an
+  // invalid parameter, the virtual interface answers `virtualAnswer`; nullopt for the adapter.
+  std::optional<uint32_t> AnswerBesideAdapter(platform::WlanHandle handle,
+                                              const platform::WlanGuid& interface,
+                                              uint32_t virtualAnswer);
   platform::WlanBssEntry BssOf(const Network& network);
 
   SimContext& context_;

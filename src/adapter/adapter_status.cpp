@@ -176,6 +176,18 @@ uint32_t AdapterStatus::GetRadioChipSet() {
   return chipSet;
 }
 
+uint32_t AdapterStatus::GetRadioType() {
+  StatusRecord record;
+  GetAdapterStatus(&record);
+  return record.radioType;
+}
+
+bool AdapterStatus::IsRadioDisabled() {
+  StatusRecord record;
+  GetAdapterStatus(&record);
+  return record.cardState == kCardRadioDisabled;
+}
+
 bool Supports5GHz(uint32_t radioType) {
   return radioType == 1 || radioType == 3 || radioType == 0x101 || radioType == 0x103;
 }

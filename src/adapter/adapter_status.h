@@ -8,6 +8,7 @@
 #include "adapter/driver_commands.h"
 #include "adapter/status_record.h"
 #include "platform/network_adapters.h"
+#include "store/adapter_facts.h"
 #include "store/registry_access.h"
 
 // Live facts of the adapter from the driver's raw answers. Nothing is cached: every call asks
@@ -17,8 +18,8 @@ namespace zpk::adapter {
 
 inline constexpr uint32_t kStatusFilled = 0;
 inline constexpr uint32_t kStatusNoRecord = 1;
-inline constexpr uint32_t kRadioStateRead = 0;
-inline constexpr uint32_t kRadioStateFailed = 1;
+using store::kRadioStateFailed;
+using store::kRadioStateRead;
 
 // Regulatory domain results: a code 0..63, 64 for none, or a two-letter country code (low byte
 // first letter) above 64.
@@ -33,7 +34,8 @@ inline constexpr std::string_view kDefaultAdapterPrefix = "Pelvar";
 inline constexpr std::string_view kSupplicantDriverValue = "Driver";
 inline constexpr std::string_view kRadioChipSetValue = "RadioChipSet";
 
-class AdapterStatus {
+// Safe to call from any thread: it keeps no state of its own between calls.
+class AdapterStatus : public store::AdapterFacts {
  public:
   AdapterStatus(DriverCommands& driver, store::RegistryAccess& registry,
                 platform::NetworkAdapters& adapters)
@@ -48,9 +50,13 @@ class AdapterStatus {
   // The regulatory domain code, a two-letter country code, or kRegDomainNone (also on failure).
   int32_t GetRegulatoryDomain();
   // Writes 1 (on) or 0 (off); returns kRadioStateFailed, leaving `state` alone, on failure.
-  uint32_t GetRadioState(uint32_t* state);
+  uint32_t GetRadioState(uint32_t* state) override;
   // The RadioChipSet value of the GlobalConfig key, 0 when missing.
-  uint32_t GetRadioChipSet();
+  uint32_t GetRadioChipSet() override;
+  // radioType of a fresh snapshot (0 when the driver does not answer).
+  uint32_t GetRadioType() override;
+  // cardState of a fresh snapshot is kCardRadioDisabled.
+  bool IsRadioDisabled() override;
 
   // The first IPv4 address of the first adapter whose description begins with the supplicant's
   // adapter prefix; nullopt when none is found.

@@ -52,6 +52,11 @@ uint32_t DriverChannel::SendCommand(Direction direction, uint32_t code, uint8_t*
     if (bridged != 0)
       return bridged;
   }
+  return SendToDevice(direction, code, buffer, size);
+}
+
+uint32_t DriverChannel::SendToDevice(Direction direction, uint32_t code, uint8_t* buffer,
+                                     uint32_t size) {
   std::unique_ptr<platform::DeviceHandle> device = devices_.Open(kDeviceName);
   if (!device) {
     probeDue_.store(true);
@@ -68,8 +73,11 @@ uint32_t DriverChannel::SendCommand(Direction direction, uint32_t code, uint8_t*
 }
 
 int DriverChannel::GetServiceLevel() {
-  if (probeDue_.exchange(false))
-    RunProbe();
+  if (probeDue_.load()) {
+    std::lock_guard lock(probeLock_);
+    if (probeDue_.exchange(false))
+      RunProbe();
+  }
   return level_.load();
 }
 
@@ -78,7 +86,7 @@ void DriverChannel::RunProbe() {
   if (!osVersion_ || !osVersion_(&os) || os.major != kOsMajorWithService)
     return;
   std::array<uint8_t, kDriverVersionSize> reply{};
-  if (QueryCommand(kOidGenDriverVersion, reply.data(), kDriverVersionSize) == 0)
+  if (SendToDevice(Direction::kQuery, kOidGenDriverVersion, reply.data(), kDriverVersionSize) == 0)
     return;
   int level = ServiceLevelForNdis(reply[kNdisMajorOffset], reply[kNdisMinorOffset]);
   if (level != 0)

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <functional>
+#include <mutex>
 
 #include "adapter/command_bridge.h"
 #include "adapter/driver_commands.h"
@@ -15,8 +16,9 @@ namespace zpk::adapter {
 // control device, opened and closed per command; once the driver's NDIS version puts the service
 // level at 2 or more, each command is first offered to the bridge.
 //
-// Holds no lock: the level and the probe-due mark are atomics, so concurrent callers at worst
-// run the probe twice, which is harmless.
+// Safe to share between threads. The level is an atomic; the probe of the driver's version runs
+// under a lock, so a caller that finds a probe due waits for it and sees the level it found
+// instead of the stale one. Commands themselves run concurrently (one device connection each).
 class DriverChannel : public DriverCommands {
  public:
   using OsVersionQuery = std::function<bool(platform::OsVersion*)>;
@@ -30,6 +32,8 @@ class DriverChannel : public DriverCommands {
 
  private:
   void RunProbe();
+  // The device part of SendCommand: the bridge is not offered the command.
+  uint32_t SendToDevice(Direction direction, uint32_t code, uint8_t* buffer, uint32_t size);
 
   platform::DeviceIo& devices_;
   platform::NamedEvents& events_;
@@ -37,6 +41,7 @@ class DriverChannel : public DriverCommands {
   OsVersionQuery osVersion_;
   std::atomic<int> level_{1};
   std::atomic<bool> probeDue_{true};
+  std::mutex probeLock_;
 };
 
 // The bridge in force until the WLAN service bridge exists: it declines every command.

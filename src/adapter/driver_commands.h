@@ -1,9 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+
+#include "store/settings_announcer.h"
 
 // The driver's command set and the interface through which everything above the adapter layer
-// sends commands. DriverChannel implements it; tests substitute fakes.
+// sends commands. DriverChannel implements it; tests substitute fakes. It is also the store's
+// announcer of settings changes, which it sends as SettingsChanged commands.
 
 namespace zpk::adapter {
 
@@ -42,10 +46,8 @@ inline constexpr const char* kSettingsChangedEventName =
     "Global\\73BA9447-87CA-41EC-8371-686DDB52371B";
 inline constexpr const char* kAutoProfileEventName = "Global\\423C4C2B-EC7B-4575-804B-256C9DF0418A";
 
-class DriverCommands {
+class DriverCommands : public store::SettingsAnnouncer {
  public:
-  virtual ~DriverCommands() = default;
-
   // Sends one command buffer (header included; the code is written into bytes 0..3). Returns 0
   // on failure, non-zero on success (the reply's byte count, or 1 when it had none).
   virtual uint32_t SendCommand(Direction direction, uint32_t code, uint8_t* buffer,
@@ -53,10 +55,8 @@ class DriverCommands {
   uint32_t QueryCommand(uint32_t code, uint8_t* buffer, uint32_t size) {
     return SendCommand(Direction::kQuery, code, buffer, size);
   }
-  // The service level 1..6 derived from the driver's NDIS version.
-  virtual int GetServiceLevel() = 0;
-  // Sets the auto-profile event at service level 2 or more; false otherwise or on failure.
-  virtual bool SignalAutoProfileEvent() = 0;
+  // SettingsChanged with the index and the record after the header; false when not accepted.
+  bool AnnounceSettings(store::ConfigIndex index, std::span<const uint8_t> record) final;
 };
 
 }  // namespace zpk::adapter

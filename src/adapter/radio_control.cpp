@@ -14,11 +14,10 @@ constexpr uint32_t kRadioOn = 1;
 }  // namespace
 
 int RadioControl::Switch(uint32_t state) {
-  store::GlobalConfig global;
-  if (globals_.ReadGlobalConfig(&global) == store::kResultDone) {
-    global.RadioState = state;
-    globals_.WriteGlobalConfig(global);
-  }
+  // A switch whose lasting setting cannot be stored is not made: the driver would take the
+  // other state again at its next start.
+  if (globals_.StoreRadioState(state) != store::kResultDone)
+    return 0;
   uint8_t buffer[kRadioControlSize] = {};
   std::memcpy(buffer + kCommandHeaderSize, &state, sizeof state);
   if (driver_.SendCommand(Direction::kSet, kCmdRadioControl, buffer, sizeof buffer) == 0)

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "store/adapter_facts.h"
+
 // The adapter's status snapshot as the driver returns it at offset 8 of the AdapterStatus reply.
 
 namespace zpk::adapter {
@@ -21,10 +23,10 @@ inline constexpr uint32_t kCardForeignAdapter = 5;
 inline constexpr uint32_t kCardRadioDisabled = 6;
 inline constexpr uint32_t kCardError = 7;
 
-// radioType bits on top of the 2.4 GHz band every adapter has.
-inline constexpr uint32_t kRadio5GHz = 0x1;
-inline constexpr uint32_t kRadio80211n = 0x2;
-inline constexpr uint32_t kRadioExtraFlag = 0x100;
+// radioType bits, as the store knows them too.
+using store::kRadio5GHz;
+using store::kRadio80211n;
+using store::kRadioExtraFlag;
 
 #pragma pack(push, 1)
 struct StatusRecord {

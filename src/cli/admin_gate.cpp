@@ -4,46 +4,43 @@
 
 #include "cli/secret_input.h"
 #include "cli/store_messages.h"
-#include "store/admin_access.h"
+#include "session/admin_check.h"
 #include "store/store_results.h"
 
 namespace zpk::cli {
 
-namespace {
-
-constexpr const char* kNoAccessMessage =
-    "You must run ZPK as an administrator in order to configure ZPK settings.";
-constexpr const char* kIncorrectPasswordMessage = "Incorrect Password";
-constexpr const char* kPasswordPrompt = "Enter Password to configure.";
-
-}  // namespace
-
-bool AdminGate::Enter(CliContext& context, store::GlobalSettings& globals,
-                      platform::Registry& registry) {
-  if (!store::CanWriteConfig(registry)) {
-    ReportMessage(context, store::kResultRegistryFailure, kNoAccessMessage);
-    return false;
-  }
-  store::GlobalConfig global;
-  globals.ReadGlobalConfig(&global);
-  if (global.AdminOverride != 0)
-    return true;
-  std::string password;
-  std::string error;
+bool AdminGate::ObtainPassword(CliContext& context, std::string* password) {
   const std::string& passwordFile = context.admin_password_file();
   if (!passwordFile.empty()) {
-    if (!ReadSecret(passwordFile, &password, &error)) {
-      context.Error(error);
-      return false;
-    }
-  } else if (!PromptSecret(kPasswordPrompt, &password)) {
-    context.Error("no terminal to ask the administrator password on; use --admin-password-file");
+    std::string error;
+    if (ReadSecret(passwordFile, password, &error))
+      return true;
+    context.Error(error);
     return false;
   }
-  bool accepted = store::CheckAdminPassword(globals, password);
+  if (PromptSecret(session::kPasswordPromptText, password))
+    return true;
+  context.Error("no terminal to ask the administrator password on; use --admin-password-file");
+  return false;
+}
+
+bool AdminGate::Enter(CliContext& context, session::Session& session) {
+  switch (session::BeginAdminEntry(session)) {
+    case session::AdminEntry::kNoWriteAccess:
+      ReportMessage(context, store::kResultRegistryFailure, session::kNoWriteAccessText);
+      return false;
+    case session::AdminEntry::kGranted:
+      return true;
+    case session::AdminEntry::kPasswordNeeded:
+      break;
+  }
+  std::string password;
+  if (!ObtainPassword(context, &password))
+    return false;
+  bool accepted = session::CheckAdminPassword(session, password);
   explicit_bzero(password.data(), password.size());
   if (!accepted)
-    ReportMessage(context, store::kResultRefused, kIncorrectPasswordMessage);
+    ReportMessage(context, store::kResultRefused, session::kIncorrectPasswordText);
   return accepted;
 }
 

@@ -5,14 +5,11 @@
 #include <ostream>
 #include <string>
 
-#include "adapter/driver_commands.h"
-#include "platform/network_adapters.h"
-#include "platform/paths.h"
-#include "platform/registry.h"
+#include "session/session.h"
 
 namespace zpk::cli {
 
-// What every command works with: the registry (opened on first use, so that --help and parse
+// What every command works with: the session (opened on first use, so that --help and parse
 // errors need no store), the output streams and the global options.
 class CliContext {
  public:
@@ -22,32 +19,20 @@ class CliContext {
   std::ostream& err() { return err_; }
   bool json() const { return json_; }
   void set_json(bool json) { json_ = json; }
-  const std::string& registry_path() const { return registryLocation_.path; }
-  void set_registry_location(platform::RegistryLocation location) {
-    registryLocation_ = std::move(location);
-  }
+  void set_session_options(session::SessionOptions options) { options_ = std::move(options); }
+
+  // The session, opened on first call. Returns nullptr when the registry cannot be opened; the
+  // reason is written to err() once.
+  session::Session* session();
+  // The session's registry; nullptr as for session().
+  platform::Registry* registry() { return session() ? &session()->registry() : nullptr; }
 
   // The --admin-password-file option ("-" for standard input), or empty: every command takes it,
   // and those that need administrator mode read the password from it.
   const std::string& admin_password_file() const { return adminPasswordFile_; }
   void set_admin_password_file(std::string file) { adminPasswordFile_ = std::move(file); }
 
-  // The registry at registry_path(), opened on first call. Returns nullptr, after writing the
-  // reason to err(), when the store cannot be opened or a named store's folder does not exist.
-  platform::Registry* registry();
-  // Uses the given registry instead of opening registry_path() (tests inject failing stores).
-  void set_registry(std::unique_ptr<platform::Registry> registry) {
-    registry_ = std::move(registry);
-  }
-
-  // The driver channel through the runtime directory's device, created on first call.
-  adapter::DriverCommands& driver();
-  // Uses the given channel instead (tests inject fakes).
-  void set_driver(std::unique_ptr<adapter::DriverCommands> driver) { driver_ = std::move(driver); }
-  // The machine's network adapters (with the simulated adapter's entry).
-  platform::NetworkAdapters& network_adapters();
-
-  // True when the adapter's driver answers a query through driver().
+  // True when the adapter's driver answers a query (false too when no session opens).
   bool AdapterAnswers();
   // When no adapter answers, says on err() where it looked, followed by `consequence` ("the
   // adapter did not get the change"); the command's outcome stays as it is.
@@ -68,13 +53,10 @@ class CliContext {
   std::ostream& out_;
   std::ostream& err_;
   bool json_ = false;
-  platform::RegistryLocation registryLocation_;
+  session::SessionOptions options_;
+  std::unique_ptr<session::Session> session_;
+  bool openFailed_ = false;
   std::string adminPasswordFile_;
-  std::unique_ptr<platform::Registry> registry_;
-  struct DriverPlatform;
-  std::shared_ptr<DriverPlatform> driverPlatform_;  // what the product's channel stands on
-  std::unique_ptr<adapter::DriverCommands> driver_;
-  std::unique_ptr<platform::NetworkAdapters> networkAdapters_;
 };
 
 }  // namespace zpk::cli

@@ -8,8 +8,7 @@
 
 #include "cli/cli_context.h"
 #include "cli/command_list.h"
-#include "cli/store_session.h"
-#include "platform/paths.h"
+#include "session/bootstrap.h"
 #include "store/store_results.h"
 
 namespace zpk::cli {
@@ -130,9 +129,7 @@ int RunZpkctl(const std::vector<std::string>& args, std::ostream& out, std::ostr
   CliContext context(out, err);
   context.set_json(options.json);
   context.set_admin_password_file(options.adminPasswordFile);
-  context.set_registry_location(platform::LocateRegistry(options.registryPath));
-  if (!options.runtimeDir.empty())
-    platform::SetRuntimeDir(options.runtimeDir);
+  context.set_session_options({options.registryPath, options.runtimeDir});
 
   for (auto& [command, parser] : parsers) {
     if (!parser->parsed())
@@ -140,8 +137,8 @@ int RunZpkctl(const std::vector<std::string>& args, std::ostream& out, std::ostr
     try {
       // Like the window, repair the configuration tree first when InstallKey asks for it; the
       // registry editor commands see the tree as it is.
-      if (command->Group() != "reg")
-        BootstrapWhenAsked(context);
+      if (command->Group() != "reg" && context.session() != nullptr)
+        session::BootstrapWhenAsked(*context.session());
       return command->Execute(context);
     } catch (const std::exception& e) {  // out of memory, a file system error: fail cleanly
       context.Error(e.what());

@@ -4,25 +4,33 @@
 #include <string>
 #include <vector>
 
-#include "cli/admin_gate.h"
-#include "cli/command.h"
+#include "cli/config_command.h"
+#include "cli/secret_input.h"
+#include "store/records.h"
 
 namespace zpk::cli {
 
 // global set FIELD=VALUE... [--new-admin-password-file F]: checks every range, stores the record
 // and tells the driver.
-class GlobalSetCommand : public Command {
+class GlobalSetCommand : public ConfigCommand {
  public:
   std::string Group() const override { return "global"; }
   std::string Name() const override { return "set"; }
   std::string Description() const override { return "Change global settings (administrator)"; }
-  void Configure(CLI::App& app) override;
-  int Execute(CliContext& context) override;
+
+ protected:
+  void ConfigureOptions(CLI::App& app) override;
+  int CheckUsage(CliContext& context) override;
+  int StandardInputUses() const override { return newPasswordFile_ == kStandardInput; }
+  int Apply(CliContext& context, session::Session& session) override;
 
  private:
+  // The FIELD=VALUE assignments and the new password; kExitOk or the status after the reason.
+  int Assign(CliContext& context, store::GlobalConfig* global) const;
+  int AssignNewPassword(CliContext& context, store::GlobalConfig* global) const;
+
   std::vector<std::string> assignments_;
   std::string newPasswordFile_;
-  AdminGate admin_;
 };
 
 }  // namespace zpk::cli

@@ -57,8 +57,7 @@ int LogLevelSetCommand::Execute(CliContext& context) {
   platform::Registry* registry = context.registry();
   if (!registry)
     return kExitFailed;
-  platform::SocketNamedEvents events;
-  if (diag::ApplyDebugEntry(*registry, events, *entry) != 0)
+  if (diag::ApplyDebugEntry(*registry, context.session()->events(), *entry) != 0)
     return context.Fail(store::kResultRegistryFailure, "the debug level could not be stored");
   PrintEntry(context, *entry);
   context.NoteWhenNoAdapter(kNotChanged);

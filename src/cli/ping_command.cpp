@@ -8,11 +8,11 @@
 
 #include "cli/field_help.h"
 #include "cli/printing_sink.h"
-#include "cli/store_session.h"
 #include "diag/diag_engine.h"
 #include "diag/event_log_client.h"
 #include "diag/ping_parameters.h"
 #include "platform/icmp_echo.h"
+#include "session/session.h"
 #include "store/record_fields.h"
 #include "store/store_results.h"
 
@@ -115,10 +115,10 @@ int PingCommand::Execute(CliContext& context) {
   if (payload_ && !IsListedPayload(*payload_)) {
     return context.Usage("--payload must be one of 32, 64, 128, 256, 512, 1024");
   }
-  platform::Registry* registry = context.registry();
-  if (!registry)
+  session::Session* opened = context.session();
+  if (opened == nullptr)
     return kExitFailed;
-  StoreSession session(context, *registry);
+  session::Session& session = *opened;
   const adapter::StatusRecord status = session.ReadStatus();
   if (diag::DiagEngine::ValidateAddress(DottedAddress(status.clientIp)) != diag::kAddressValid)
     return context.Fail(store::kResultBadArgument, std::string(diag::kInvalidDeviceAddress));
@@ -150,7 +150,7 @@ int PingCommand::Execute(CliContext& context) {
   }
 
   std::unique_ptr<diag::EventLogClient> eventLog =
-      diag::EventLogClient::Open(*registry, diag::kZpkComponent, diag::kTextKind8);
+      diag::EventLogClient::Open(session.registry(), diag::kZpkComponent, diag::kTextKind8);
   diag::DiagServices services;
   services.openEcho = [] { return platform::OpenIcmpEcho(); };
   services.readGlobalConfig = [&] { return session.ReadGlobalLive(); };

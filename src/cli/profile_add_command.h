@@ -1,29 +1,28 @@
 #pragma once
 
-#include <CLI/CLI.hpp>
 #include <string>
-#include <vector>
 
-#include "cli/admin_gate.h"
-#include "cli/command.h"
+#include "cli/config_command.h"
 #include "cli/profile_edit.h"
 
 namespace zpk::cli {
 
 // profile add NAME [FIELD=VALUE...] [credential options]: a new profile from the defaults of a
 // new profile; it is not activated.
-class ProfileAddCommand : public Command {
+class ProfileAddCommand : public ConfigCommand {
  public:
   std::string Group() const override { return "profile"; }
   std::string Name() const override { return "add"; }
   std::string Description() const override { return "Create a profile (administrator)"; }
-  void Configure(CLI::App& app) override;
-  int Execute(CliContext& context) override;
+
+ protected:
+  void ConfigureOptions(CLI::App& app) override;
+  int StandardInputUses() const override { return edit_.StandardInputUses(); }
+  int Apply(CliContext& context, session::Session& session) override;
 
  private:
   std::string name_;
   ProfileEditOptions edit_;
-  AdminGate admin_;
 };
 
 }  // namespace zpk::cli

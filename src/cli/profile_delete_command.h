@@ -1,28 +1,26 @@
 #pragma once
 
-#include <CLI/CLI.hpp>
 #include <string>
-#include <vector>
 
-#include "cli/admin_gate.h"
-#include "cli/command.h"
+#include "cli/config_command.h"
 
 namespace zpk::cli {
 
 // profile delete NAME: the active profile and the only profile cannot be deleted.
-class ProfileDeleteCommand : public Command {
+class ProfileDeleteCommand : public ConfigCommand {
  public:
   std::string Group() const override { return "profile"; }
   std::string Name() const override { return "delete"; }
   std::string Description() const override {
     return "Delete a profile; the ones above it move down (administrator)";
   }
-  void Configure(CLI::App& app) override;
-  int Execute(CliContext& context) override;
+
+ protected:
+  void ConfigureOptions(CLI::App& app) override;
+  int Apply(CliContext& context, session::Session& session) override;
 
  private:
   std::string name_;
-  AdminGate admin_;
 };
 
 }  // namespace zpk::cli

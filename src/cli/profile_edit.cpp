@@ -11,6 +11,8 @@
 #include "cli/field_values.h"
 #include "cli/secret_input.h"
 #include "cli/store_messages.h"
+#include "cli/text_input.h"
+#include "session/credential_edit.h"
 #include "store/credentials.h"
 #include "store/record_fields.h"
 #include "store/store_results.h"
@@ -20,24 +22,9 @@ namespace zpk::cli {
 
 namespace {
 
-constexpr uint32_t kEapLeap = 1;
-constexpr uint32_t kEapFast = 2;
-constexpr uint32_t kEapPeapMschap = 3;
-constexpr uint32_t kEapPeapGtc = 4;
-constexpr uint32_t kEapTls = 5;
-constexpr uint32_t kEapTtls = 6;
-constexpr uint32_t kEapPeapTls = 7;
-constexpr size_t kHexKeyLength = 64;
-constexpr size_t kWepAsciiFlagsOffset = 104;
-constexpr size_t kWep40Bytes = 5;
-constexpr size_t kWep104Bytes = 13;
-
-constexpr const char* kPassphraseLengthMessage =
-    "Error: Passphrase must be between 8 and 64 characters long.";
-constexpr const char* kPassphraseHexMessage = "PSK must be hexadecimal chars only (0-9,a-f)";
-constexpr const char* kTxKeyMessage = "Error: Invalid Tx KEY .";
 constexpr std::string_view kConfigNameField = "ConfigName";
 
+// Clears a secret held in a string once it has been used.
 // The longest credential texts, as the key entry fields of the window take them.
 struct TextLimit {
   const char* what;
@@ -58,7 +45,6 @@ bool FitsLimit(CliContext& context, const std::string& text, const TextLimit& li
   return false;
 }
 
-// Clears a secret held in a string once it has been used.
 struct Wipe {
   std::string& text;
   ~Wipe() { explicit_bzero(text.data(), text.size()); }
@@ -85,48 +71,6 @@ bool ReadSecretOption(CliContext& context, const std::string& source, std::strin
   context.Error("the secret in " + (source == kStandardInput ? "standard input" : source) +
                 " holds a control character (a tab, or a line end before its last line end)");
   return false;
-}
-
-int HexDigit(char c) {
-  if (std::isdigit(static_cast<unsigned char>(c)))
-    return c - '0';
-  c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
-}
-
-// A WEP key as typed: 5 or 13 characters of text, or 10 or 26 hexadecimal digits; empty clears.
-bool ParseWepKey(const std::string& text, int* kind, std::array<uint8_t, 16>* bytes, bool* ascii) {
-  *bytes = {};
-  *ascii = false;
-  if (text.empty()) {
-    *kind = store::kWepKeyEmpty;
-    return true;
-  }
-  if (text.size() == kWep40Bytes || text.size() == kWep104Bytes) {
-    *kind = text.size() == kWep40Bytes ? store::kWepKey40 : store::kWepKey104;
-    *ascii = true;
-    std::memcpy(bytes->data(), text.data(), text.size());
-    return true;
-  }
-  if (text.size() != 2 * kWep40Bytes && text.size() != 2 * kWep104Bytes)
-    return false;
-  for (size_t i = 0; i < text.size() / 2; ++i) {
-    int high = HexDigit(text[2 * i]);
-    int low = HexDigit(text[2 * i + 1]);
-    if (high < 0 || low < 0)
-      return false;
-    (*bytes)[i] = static_cast<uint8_t>(high << 4 | low);
-  }
-  *kind = text.size() == 2 * kWep40Bytes ? store::kWepKey40 : store::kWepKey104;
-  return true;
-}
-
-bool IsHex(const std::string& text) {
-  for (char c : text) {
-    if (HexDigit(c) < 0)
-      return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -195,10 +139,14 @@ int ProfileEditOptions::ApplyAssignments(CliContext& context, store::ProfileReco
     }
     switch (field->kind) {
       case store::FieldKind::kText: {
-        // Copied up to the field's width; the store refuses a name left without terminator.
-        char* text = store::TextField(record, *field);
-        std::memset(text, 0, field->width);
-        std::memcpy(text, value.data(), std::min<size_t>(value.size(), field->width));
+        bool cut = false;
+        if (!NarrowArgument(context, field->name, value, store::TextField(record, *field),
+                            field->width, &cut)) {
+          return kExitUsage;
+        }
+        // Text that does not fit makes the record invalid, as the store would find it.
+        if (cut)
+          return ReportStoreResult(context, store::kResultInvalidRecord);
         break;
       }
       case store::FieldKind::kDword: {
@@ -229,11 +177,8 @@ int ProfileEditOptions::ApplyPassphrase(CliContext& context, store::ProfileRecor
   if (!ReadSecretOption(context, passphraseFile_, &passphrase))
     return kExitFailed;
   int result = store::SetPassphrase(record, passphrase.c_str());
-  if (result == store::kResultBadArgument) {
-    bool hexLength = passphrase.size() == kHexKeyLength && !IsHex(passphrase);
-    return ReportMessage(context, result,
-                         hexLength ? kPassphraseHexMessage : kPassphraseLengthMessage);
-  }
+  if (result == store::kResultBadArgument)
+    return ReportMessage(context, result, session::PassphraseRefusalText(passphrase));
   return result == store::kResultDone ? kExitOk : ReportStoreResult(context, result);
 }
 
@@ -249,7 +194,7 @@ int ProfileEditOptions::ApplyEapCredentials(CliContext& context,
     return kExitFailed;
   if (!pacPasswordFile_.empty() && !ReadSecretOption(context, pacPasswordFile_, &pacPassword))
     return kExitFailed;
-  if (!FitsLimit(context, user_, kUserLimit) || !FitsLimit(context, password, kPasswordLimit) ||
+  if (!FitsLimit(context, password, kPasswordLimit) ||
       !FitsLimit(context, pacFile_, kPacFileLimit) ||
       !FitsLimit(context, pacPassword, kPacPasswordLimit))
     return kExitFailed;
@@ -267,65 +212,24 @@ int ProfileEditOptions::ApplyEapCredentials(CliContext& context,
     context.Error("a user certificate is given as hash:// and 40 hex digits: " + userCert_);
     return kExitUsage;
   }
-  const char* user = userOption_->count() > 0 ? user_.c_str() : nullptr;
-  const char* secret = passwordFile_.empty() ? nullptr : password.c_str();
-  const uint8_t* thumbprint = userCert_.empty() ? nullptr : userCertificate.thumbprint.data();
-  bool pacGiven = pacFileOption_->count() > 0 || !pacPasswordFile_.empty();
-  bool certificateGiven = caOption_->count() > 0 || !userCert_.empty();
-
-  int result = store::kResultWrongEapType;
-  store::EapCredentials current;
-  switch (record->EAPType) {
-    case kEapLeap:
-      if (!pacGiven && !certificateGiven)
-        result = store::SetLeapCredentials(record, user, secret);
-      break;
-    case kEapFast:
-      if (certificateGiven)
-        break;
-      store::GetEapFastCredentials(record, &current);
-      result = store::SetEapFastCredentials(
-          record, user ? user : current.user.c_str(), secret ? secret : current.password.c_str(),
-          pacFileOption_->count() > 0 ? pacFile_.c_str() : current.pacFile.c_str(),
-          pacPasswordFile_.empty() ? current.pacPassword.c_str() : pacPassword.c_str());
-      explicit_bzero(current.password.data(), current.password.size());
-      explicit_bzero(current.pacPassword.data(), current.pacPassword.size());
-      break;
-    case kEapPeapMschap:
-    case kEapPeapGtc:
-    case kEapTtls: {
-      if (pacGiven || !userCert_.empty())
-        break;
-      auto get = record->EAPType == kEapPeapMschap ? store::GetPeapMschapCredentials
-                 : record->EAPType == kEapPeapGtc  ? store::GetPeapGtcCredentials
-                                                   : store::GetEapTtlsCredentials;
-      auto set = record->EAPType == kEapPeapMschap ? store::SetPeapMschapCredentials
-                 : record->EAPType == kEapPeapGtc  ? store::SetPeapGtcCredentials
-                                                   : store::SetEapTtlsCredentials;
-      result = get(record, &current);
-      if (result != store::kResultDone)
-        break;
-      // The setter clears both blocks, so what is not given is written back as it was.
-      result =
-          set(record, user ? user : current.user.c_str(),
-              secret ? secret : current.password.c_str(), caOption_->count() > 0 ? ca : current.ca);
-      explicit_bzero(current.password.data(), current.password.size());
-      break;
-    }
-    case kEapTls:
-    case kEapPeapTls:
-    case store::kEapTypeWapiCert: {
-      if (pacGiven || secret != nullptr)
-        break;
-      auto set = record->EAPType == kEapTls       ? store::SetEapTlsCredentials
-                 : record->EAPType == kEapPeapTls ? store::SetPeapTlsCredentials
-                                                  : store::SetWapiCertCredentials;
-      result = set(record, user, thumbprint, ca);
-      break;
-    }
-    default:
-      break;
-  }
+  std::optional<std::string> user;
+  if (userOption_->count() > 0 && !(user = NameArgument(context, "--user", user_)))
+    return kExitUsage;
+  if (user && !FitsLimit(context, *user, kUserLimit))
+    return kExitFailed;
+  session::EapChange change;
+  change.user = user;
+  if (!passwordFile_.empty())
+    change.password = password;
+  if (pacFileOption_->count() > 0)
+    change.pacFile = pacFile_;
+  if (!pacPasswordFile_.empty())
+    change.pacPassword = pacPassword;
+  if (caOption_->count() > 0)
+    change.ca = ca;
+  if (!userCert_.empty())
+    change.userCertificate = userCertificate;
+  int result = session::ApplyEapChange(record, change);
   if (result == store::kResultBadArgument)
     context.Error("a WAPI certificate profile takes its CA from an installed certificate");
   return result == store::kResultDone ? kExitOk : ReportStoreResult(context, result);
@@ -345,36 +249,25 @@ int ProfileEditOptions::ApplyWepKeys(CliContext& context, store::ProfileRecord* 
     Wipe wipe{text};
     if (!ReadSecretOption(context, entry.substr(2), &text))
       return kExitFailed;
-    int kind;
-    std::array<uint8_t, 16> bytes;
-    bool ascii;
-    if (!ParseWepKey(text, &kind, &bytes, &ascii)) {
+    std::optional<session::WepKeyEntry> key = session::ParseWepKey(text);
+    if (!key) {
       context.Error("WEP key " + std::to_string(number) +
                     " must be 5 or 13 characters or 10 or 26 hexadecimal digits");
       return kExitUsage;
     }
     // Clearing the transmit key would leave the profile none to send with.
-    if (kind == store::kWepKeyEmpty && number == before.transmitKey && txKey_ == 0)
-      return ReportMessage(context, store::kResultBadArgument, kTxKeyMessage);
-    int result = store::SetWepKey(record, number, kind, bytes.data(), false);
-    explicit_bzero(bytes.data(), bytes.size());
+    if (key->kind == store::kWepKeyEmpty && number == before.transmitKey && txKey_ == 0)
+      return ReportMessage(context, store::kResultBadArgument, session::kTxKeyText);
+    int result = session::StoreWepKey(record, number, *key);
+    explicit_bzero(key->bytes.data(), key->bytes.size());
     if (result != store::kResultDone)
       return ReportStoreResult(context, result);
-    uint8_t flag = static_cast<uint8_t>(1u << (number - 1));
-    record->Save4[kWepAsciiFlagsOffset] =
-        static_cast<uint8_t>(ascii ? record->Save4[kWepAsciiFlagsOffset] | flag
-                                   : record->Save4[kWepAsciiFlagsOffset] & ~flag);
   }
   if (txKey_ == 0)
     return kExitOk;
-  store::WepKeys keys;
-  int result = store::GetWepKeys(record, &keys);
-  if (result != store::kResultDone)
-    return ReportStoreResult(context, result);
-  const store::WepKey& key = keys.keys[static_cast<size_t>(txKey_ - 1)];
-  if (key.kind == store::kWepKeyEmpty)
-    return ReportMessage(context, store::kResultBadArgument, kTxKeyMessage);
-  result = store::SetWepKey(record, txKey_, key.kind, key.bytes.data(), true);
+  int result = session::SelectTransmitKey(record, txKey_);
+  if (result == store::kResultBadArgument)
+    return ReportMessage(context, result, session::kTxKeyText);
   return result == store::kResultDone ? kExitOk : ReportStoreResult(context, result);
 }
 

@@ -1,11 +1,10 @@
 #include "cli/profile_show_command.h"
 
-#include <nlohmann/json.hpp>
+#include <CLI/CLI.hpp>
 
-#include "cli/cli_context.h"
-#include "cli/profile_view.h"
+#include "cli/record_view.h"
 #include "cli/store_messages.h"
-#include "cli/store_session.h"
+#include "cli/text_input.h"
 #include "store/store_results.h"
 
 namespace zpk::cli {
@@ -15,21 +14,17 @@ void ProfileShowCommand::Configure(CLI::App& app) {
 }
 
 int ProfileShowCommand::Execute(CliContext& context) {
-  std::unique_ptr<StoreSession> session = OpenStoreSession(context);
-  if (!session)
+  session::Session* session = context.session();
+  if (session == nullptr)
     return kExitFailed;
+  std::optional<std::string> name = NameArgument(context, "profile name", name_);
+  if (!name)
+    return kExitUsage;
   store::ProfileRecord profile{};
-  int result = session->store().ReadProfileByName(name_.c_str(), &profile);
+  int result = session->store().ReadProfileByName(name->c_str(), &profile);
   if (result != store::kResultDone)
     return ReportStoreResult(context, result);
-  if (context.json()) {
-    nlohmann::ordered_json document = {{"result", 0}};
-    document["profile"] = ProfileDocument(profile);
-    context.out() << document.dump(2) << '\n';
-  } else {
-    PrintProfile(context.out(), profile);
-  }
-  return kExitOk;
+  return PrintRecord(context, "profile", ProfileDocument(profile));
 }
 
 }  // namespace zpk::cli

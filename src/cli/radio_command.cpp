@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/cli_context.h"
-#include "cli/store_session.h"
+#include "session/session.h"
 
 namespace zpk::cli {
 
@@ -14,13 +14,11 @@ void RadioCommand::Configure(CLI::App& app) {
 }
 
 int RadioCommand::Execute(CliContext& context) {
-  std::unique_ptr<StoreSession> session = OpenStoreSession(context);
-  if (!session)
+  session::Session* session = context.session();
+  if (session == nullptr)
     return kExitFailed;
   if (action_ == "show") {
-    store::GlobalConfig global;
-    session->globals().ReadGlobalConfigLive(&global);
-    bool on = global.RadioState != 0;
+    bool on = session->ReadGlobalLive().RadioState != 0;
     context.NoteWhenNoAdapter("the radio state shown is the stored one");
     if (context.json())
       context.PrintJson({{"result", 0}, {"radio", on ? "on" : "off"}});

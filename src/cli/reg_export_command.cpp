@@ -16,20 +16,14 @@ constexpr int kFileFailure = 1;
 
 }  // namespace
 
-void RegExportCommand::Configure(CLI::App& app) {
-  app.add_option("KEY", key_, "Key, as HKEY_LOCAL_MACHINE\\... or HKLM\\...")->required();
+void RegExportCommand::ConfigureOptions(CLI::App& app) {
   app.add_option("FILE", file_, "File to write")->required();
 }
 
-int RegExportCommand::Execute(CliContext& context) {
-  std::string path;
-  if (!KeyArgument(context, key_, &path))
-    return kExitUsage;
-  platform::Registry* registry = context.registry();
-  if (!registry)
-    return kExitFailed;
+int RegExportCommand::Apply(CliContext& context, platform::Registry& registry,
+                            const std::string& path) {
   std::vector<platform::RegFileKey> keys;
-  platform::RegStatus status = platform::CollectRegFileKeys(*registry, path, &keys);
+  platform::RegStatus status = platform::CollectRegFileKeys(registry, path, &keys);
   if (status != platform::RegStatus::kOk)
     return FailOnStatus(context, status);
   std::vector<uint8_t> bytes = platform::FormatRegFile(keys);

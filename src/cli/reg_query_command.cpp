@@ -22,18 +22,12 @@ nlohmann::json JsonValue(const platform::RegValue& value) {
 
 }  // namespace
 
-void RegQueryCommand::Configure(CLI::App& app) {
-  app.add_option("KEY", key_, "Key, as HKEY_LOCAL_MACHINE\\... or HKLM\\...")->required();
+void RegQueryCommand::ConfigureOptions(CLI::App& app) {
   valueOption_ = app.add_option("VALUE", value_, "Value name; without it, the whole key is shown");
 }
 
-int RegQueryCommand::Execute(CliContext& context) {
-  std::string path;
-  if (!KeyArgument(context, key_, &path))
-    return kExitUsage;
-  platform::Registry* registry = context.registry();
-  if (!registry)
-    return kExitFailed;
+int RegQueryCommand::Apply(CliContext& context, platform::Registry& registry,
+                           const std::string& path) {
   std::string rooted = platform::RootedFromKeyPath(path);
   std::vector<platform::RegValue> values;
   std::vector<std::string> subkeys;
@@ -41,11 +35,11 @@ int RegQueryCommand::Execute(CliContext& context) {
   bool oneValue = valueOption_->count() > 0;
   if (oneValue) {
     values.resize(1);
-    status = registry->QueryValue(path, value_, &values[0]);
+    status = registry.QueryValue(path, value_, &values[0]);
   } else {
-    status = registry->EnumValues(path, &values);
+    status = registry.EnumValues(path, &values);
     if (status == platform::RegStatus::kOk)
-      status = registry->EnumSubkeys(path, &subkeys);
+      status = registry.EnumSubkeys(path, &subkeys);
   }
   if (status != platform::RegStatus::kOk)
     return FailOnStatus(context, status);

@@ -5,11 +5,10 @@
 
 #include "adapter/radio_control.h"
 #include "cli/printing_sink.h"
-#include "cli/store_session.h"
 #include "diag/reconnect.h"
 #include "diag/release_renew.h"
-#include "platform/clock.h"
 #include "platform/ip_interfaces.h"
+#include "session/session.h"
 #include "store/store_results.h"
 
 namespace zpk::cli {
@@ -28,13 +27,13 @@ constexpr const char* kRenewFailed = "the release or renew of an address failed"
 }  // namespace
 
 int RenewCommand::Execute(CliContext& context) {
-  platform::Registry* registry = context.registry();
-  if (!registry)
+  session::Session* opened = context.session();
+  if (opened == nullptr)
     return kExitFailed;
-  StoreSession session(context, *registry);
+  session::Session& session = *opened;
   platform::SystemIpInterfaces interfaces;
   diag::ReleaseRenewServices services;
-  services.registry = registry;
+  services.registry = &session.registry();
   services.interfaces = &interfaces;
   services.readGlobalConfig = [&] { return session.ReadGlobalLive(); };
   services.clientAddress = [&] {
@@ -57,22 +56,21 @@ int RenewCommand::Execute(CliContext& context) {
 }
 
 int ReconnectCommand::Execute(CliContext& context) {
-  platform::Registry* registry = context.registry();
-  if (!registry)
+  session::Session* opened = context.session();
+  if (opened == nullptr)
     return kExitFailed;
-  StoreSession session(context, *registry);
+  session::Session& session = *opened;
   store::ConfigIndex index = 0;
   char name[store::kNameWidth] = {};
   session.store().GetActiveConfig(&index, name);
   if (std::strcmp(name, store::kThirdPartyConfigName) == 0)
     return context.Fail(store::kResultRefused,
                         "Reconnect is not available while ThirdPartyConfig is in force.");
-  platform::Clock& clock = platform::SystemClock();
-  adapter::RadioControl radio(session.store(), session.globals(), context.driver(), clock);
+  adapter::RadioControl& radio = session.radio();
   PrintingSink sink(context);
   diag::RunReconnect(session.ReadGlobalLive().RadioState,
-                     {[&] { return radio.RadioOff(); }, [&] { return radio.RadioOn(); }}, clock,
-                     sink);
+                     {[&] { return radio.RadioOff(); }, [&] { return radio.RadioOn(); }},
+                     session.clock(), sink);
   return Finish(context, sink);
 }
 

@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/printing_sink.h"
-#include "cli/store_session.h"
 #include "diag/diag_report.h"
 #include "platform/version.h"
+#include "session/session.h"
 #include "store/store_results.h"
 
 namespace zpk::cli {
@@ -15,7 +15,7 @@ namespace {
 // The strongest signal the status view shows for a connected adapter.
 constexpr int32_t kStrongestRssi = -20;
 
-diag::ReportInputs Gather(StoreSession& session, platform::Registry& registry) {
+diag::ReportInputs Gather(session::Session& session) {
   diag::ReportInputs in;
   in.status = session.ReadStatus();
   const uint32_t cardState = in.status.cardState;
@@ -34,7 +34,7 @@ diag::ReportInputs Gather(StoreSession& session, platform::Registry& registry) {
   if (in.activeIndex != store::kThirdPartyIndex)
     session.store().ReadProfileByName(name, &in.profile);
   session.globals().ReadThirdPartyConfig(&in.thirdParty);
-  diag::ReadReportRegistryValues(registry, &in);
+  diag::ReadReportRegistryValues(session.registry(), &in);
   return in;
 }
 
@@ -45,11 +45,11 @@ void ReportCommand::Configure(CLI::App& app) {
 }
 
 int ReportCommand::Execute(CliContext& context) {
-  platform::Registry* registry = context.registry();
-  if (!registry)
+  session::Session* opened = context.session();
+  if (opened == nullptr)
     return kExitFailed;
-  StoreSession session(context, *registry);
-  if (!diag::WriteReport(path_, diag::BuildReportLines(Gather(session, *registry))))
+  session::Session& session = *opened;
+  if (!diag::WriteReport(path_, diag::BuildReportLines(Gather(session))))
     return context.Fail(store::kResultBadArgument, "the report could not be written to " + path_);
   if (context.json())
     context.PrintJson({{"result", 0}, {"file", path_}});

@@ -12,9 +12,7 @@
 #include "adapter/scan.h"
 #include "cli/cli_context.h"
 #include "platform/clock.h"
-#include "store/config_store.h"
-#include "store/global_settings.h"
-#include "store/registry_access.h"
+#include "session/session.h"
 #include "store/store_results.h"
 #include "store/value_codes.h"
 
@@ -99,18 +97,11 @@ void PrintTable(std::ostream& out, const std::vector<adapter::ScanEntry>& entrie
 void ScanCommand::Configure(CLI::App&) {}
 
 int ScanCommand::Execute(CliContext& context) {
-  platform::Registry* registry = context.registry();
-  if (!registry)
+  session::Session* session = context.session();
+  if (session == nullptr)
     return kExitFailed;
-  store::RegistryAccess access(*registry);
-  adapter::DriverCommands& driver = context.driver();
-  adapter::AdapterStatus status(driver, access, context.network_adapters());
-  store::GlobalSettings globals(access, driver, status);
-  store::ConfigStore configs(access, globals, driver, status);
 
-  store::GlobalConfig global{};
-  globals.ReadGlobalConfigLive(&global);
-  if (global.RadioState == 0)
+  if (session->ReadGlobalLive().RadioState == 0)
     return context.Fail(store::kResultRefused,
                         "the radio is off, so there is nothing to scan; \"zpkctl radio on\" "
                         "switches it on");
@@ -119,8 +110,10 @@ int ScanCommand::Execute(CliContext& context) {
   platform::Clock& clock = showProgress ? progressClock : platform::SystemClock();
   if (showProgress)
     context.err() << "Scanning" << std::flush;
-  adapter::ScanContext scan{driver, clock,
-                            [&] { return adapter::GetScanWaitTime(status, configs, globals); }};
+  adapter::ScanContext scan{session->driver(), clock, [&] {
+                              return adapter::GetScanWaitTime(session->status(), session->store(),
+                                                              session->globals());
+                            }};
   adapter::ScanResult result;
   uint32_t capacity = kListCapacity;
   const uint32_t code = adapter::ScanNetworks(scan, &result, &capacity);

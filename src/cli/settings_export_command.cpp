@@ -3,7 +3,6 @@
 #include <array>
 #include <nlohmann/json.hpp>
 
-#include "cli/store_session.h"
 #include "settingsfile/settings_export.h"
 #include "store/store_results.h"
 
@@ -15,17 +14,12 @@ constexpr char kExportError[] = "Error in exporting file";
 
 }  // namespace
 
-void SettingsExportCommand::Configure(CLI::App& app) {
+void SettingsExportCommand::ConfigureOptions(CLI::App& app) {
   app.add_option("FILE", file_, "Settings file to write")->required();
   parts_.Configure(app);
 }
 
-int SettingsExportCommand::Execute(CliContext& context) {
-  std::unique_ptr<StoreSession> session = OpenStoreSession(context);
-  if (session == nullptr)
-    return kExitFailed;
-  if (!admin_.Enter(context, session->globals(), session->registry()))
-    return kExitFailed;
+int SettingsExportCommand::Apply(CliContext& context, session::Session& session) {
   SettingsParts chosen = parts_.Chosen();
   // The records as the configuration cache holds them.
   std::array<store::ProfileRecord, store::kMaxProfiles> profiles{};
@@ -34,19 +28,19 @@ int SettingsExportCommand::Execute(CliContext& context) {
   store::ThirdPartyConfig thirdParty{};
   settingsfile::ExportRequest request;
   if (chosen.profiles) {
-    session->store().ReadAllProfiles(profiles.data(), &count);
+    session.store().ReadAllProfiles(profiles.data(), &count);
     request.profileCount = static_cast<int>(count);
     request.profiles = profiles.data();
   }
   if (chosen.global) {
-    session->globals().ReadGlobalConfigLive(&global);
+    session.globals().ReadGlobalConfigLive(&global);
     request.global = &global;
   }
   if (chosen.thirdParty) {
-    session->globals().ReadThirdPartyConfig(&thirdParty);
+    session.globals().ReadThirdPartyConfig(&thirdParty);
     request.thirdParty = &thirdParty;
   }
-  settingsfile::StoreExportChecks checks(session->store());
+  settingsfile::StoreExportChecks checks(session.store());
   int result = settingsfile::ExportSettings(file_, &request, checks);
   if (result != store::kResultDone)
     return context.Fail(result, kExportError);

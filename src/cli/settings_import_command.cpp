@@ -2,33 +2,26 @@
 
 #include <nlohmann/json.hpp>
 
-#include "cli/store_session.h"
 #include "settingsfile/import_procedure.h"
 #include "store/store_results.h"
 
 namespace zpk::cli {
 
-void SettingsImportCommand::Configure(CLI::App& app) {
+void SettingsImportCommand::ConfigureOptions(CLI::App& app) {
   app.add_option("FILE", file_, "Settings file to read")->required();
   parts_.Configure(app);
   CLI::Option* add = app.add_flag("--add", add_, "Add the file's profiles to the existing ones");
   app.add_flag("--replace", replace_, "Replace the profile list (the default)")->excludes(add);
 }
 
-int SettingsImportCommand::Execute(CliContext& context) {
-  std::unique_ptr<StoreSession> session = OpenStoreSession(context);
-  if (session == nullptr)
-    return kExitFailed;
-  if (!admin_.Enter(context, session->globals(), session->registry()))
-    return kExitFailed;
+int SettingsImportCommand::Apply(CliContext& context, session::Session& session) {
   SettingsParts chosen = parts_.Chosen();
   settingsfile::ImportChoices choices{chosen.global, chosen.thirdParty, chosen.profiles, !add_};
   uint32_t cached = 0;
-  session->store().GetProfileCount(&cached);
-  settingsfile::ImportTarget target{session->store(), session->globals(), session->access(),
-                                    cached};
+  session.store().GetProfileCount(&cached);
+  settingsfile::ImportTarget target{session.store(), session.globals(), session.access(), cached};
   settingsfile::ImportOutcome outcome = settingsfile::ImportSettingsFile(file_, choices, target);
-  session->store().FlushConfigs();
+  session.store().FlushConfigs();
   if (outcome.result != store::kResultDone)
     return context.Fail(outcome.result, outcome.message);
   if (outcome.profilesStored == 0 && !outcome.global && !outcome.thirdParty)
@@ -38,7 +31,11 @@ int SettingsImportCommand::Execute(CliContext& context) {
     context.PrintJson({{"result", outcome.result},
                        {"profiles", outcome.profilesStored},
                        {"global", outcome.global.has_value()},
-                       {"thirdParty", outcome.thirdParty.has_value()}});
+                       {"thirdParty", outcome.thirdParty.has_value()},
+                       {"changes", outcome.changes}});
+  } else {
+    for (const std::string& change : outcome.changes)
+      context.out() << change << '\n';
   }
   return kExitOk;
 }

@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "cli/admin_gate.h"
-#include "cli/command.h"
+#include "cli/config_command.h"
 #include "cli/settings_parts.h"
 
 namespace zpk::cli {
@@ -11,7 +10,7 @@ namespace zpk::cli {
 // import FILE [--global] [--thirdparty] [--profiles] [--add|--replace]: runs the import of a
 // settings file with the given choices (profiles replace the existing ones unless --add). It
 // changes the whole configuration, so it needs administrator mode.
-class SettingsImportCommand : public Command {
+class SettingsImportCommand : public ConfigCommand {
  public:
   std::string Group() const override { return ""; }
   std::string Name() const override { return "import"; }
@@ -19,15 +18,16 @@ class SettingsImportCommand : public Command {
     return "Import a settings file (all parts unless some are named; profiles replace unless "
            "--add)";
   }
-  void Configure(CLI::App& app) override;
-  int Execute(CliContext& context) override;
+
+ protected:
+  void ConfigureOptions(CLI::App& app) override;
+  int Apply(CliContext& context, session::Session& session) override;
 
  private:
   std::string file_;
   SettingsParts parts_;
   bool add_ = false;
   bool replace_ = false;
-  AdminGate admin_;
 };
 
 }  // namespace zpk::cli

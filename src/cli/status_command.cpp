@@ -9,7 +9,8 @@
 #include "adapter/status_lines.h"
 #include "cli/cli_context.h"
 #include "platform/clock.h"
-#include "store/global_settings.h"
+#include "session/session.h"
+#include "session/text_narrowing.h"
 #include "store/registry_access.h"
 #include "store/value_codes.h"
 
@@ -34,7 +35,7 @@ std::string IpText(const uint8_t* ip) {
 }
 
 std::string Text(const char* field, size_t width) {
-  return std::string(field, strnlen(field, width));
+  return session::WidenField(field, width);
 }
 
 // One refresh: a fresh status and what the status lines need besides it.
@@ -55,25 +56,24 @@ bool ActiveProfileHasSsid(store::RegistryAccess& access) {
          access.ReadRecordText(index, kSsidValue, ssid, sizeof(ssid)) == 0 && ssid[0] != '\0';
 }
 
-Snapshot TakeSnapshot(CliContext& context, platform::Registry& registry) {
-  store::RegistryAccess access(registry);
-  adapter::AdapterStatus status(context.driver(), access, context.network_adapters());
+Snapshot TakeSnapshot(session::Session& session) {
+  adapter::AdapterStatus& status = session.status();
   Snapshot snapshot;
-  status.GetAdapterStatus(&snapshot.record);
-  snapshot.serviceLevel = context.driver().GetServiceLevel();
+  snapshot.record = session.ReadStatus();
+  snapshot.serviceLevel = session.driver().GetServiceLevel();
   uint8_t ssid[adapter::kCurrentSsidSize] = {};
   uint32_t cardState = snapshot.record.cardState;
   if (cardState == adapter::kCardAssociated || cardState == adapter::kCardAuthenticated)
     status.GetCurrentSsid(ssid);
   snapshot.ssid.assign(reinterpret_cast<const char*>(ssid + 1), ssid[0]);
   adapter::StatusInputs inputs;
-  inputs.profileHasSsid = ActiveProfileHasSsid(access);
+  inputs.profileHasSsid = ActiveProfileHasSsid(session.access());
   inputs.currentSsid = snapshot.ssid;
-  store::GlobalSettings globals(access, context.driver(), status);
-  store::GlobalConfig global{};
-  globals.ReadGlobalConfigLive(&global);
-  inputs.radioEnabled = global.RadioState != 0;
+  inputs.radioEnabled = session.ReadGlobalLive().RadioState != 0;
   snapshot.lines = adapter::BuildStatusLines(snapshot.record, inputs);
+  // The lines carry the 8-bit profile name.
+  for (std::string* line : {&snapshot.lines.status, &snapshot.lines.ip, &snapshot.lines.signal})
+    *line = session::WidenLatin1(*line);
   return snapshot;
 }
 
@@ -138,13 +138,13 @@ void StatusCommand::Configure(CLI::App& app) {
 }
 
 int StatusCommand::Execute(CliContext& context) {
-  platform::Registry* registry = context.registry();
-  if (!registry)
+  session::Session* session = context.session();
+  if (session == nullptr)
     return kExitFailed;
   bool watch = watchOption_->count() > 0;
   bool inPlace = watch && !context.json() && isatty(STDOUT_FILENO) == 1;
   for (int refresh = 1;; ++refresh) {
-    Snapshot snapshot = TakeSnapshot(context, *registry);
+    Snapshot snapshot = TakeSnapshot(*session);
     if (refresh == 1)
       context.NoteWhenNoAdapter("");
     if (inPlace)
@@ -158,7 +158,7 @@ int StatusCommand::Execute(CliContext& context) {
       return kExitOk;
     if (!inPlace && !context.json())
       context.out() << '\n';
-    platform::SystemClock().SleepFor(std::chrono::seconds(watchSeconds_));
+    session->clock().SleepFor(std::chrono::seconds(watchSeconds_));
   }
 }
 

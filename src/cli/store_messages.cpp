@@ -3,28 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/command.h"
+#include "session/result_texts.h"
 #include "store/store_results.h"
 
 namespace zpk::cli {
-
-std::string StoreResultMessage(int resultCode) {
-  switch (resultCode) {
-    case store::kResultDone:
-      return {};
-    case store::kResultBadName:
-      return "Error: Profile name invalid.";
-    case store::kResultInvalidRecord:
-      return "Error: Profile configuration invalid.";
-    case store::kResultRefused:
-      return "Error: Unable to delete profile.";
-    case store::kResultWrongEapType:
-      return "Error: Invalid EAP type.";
-    case store::kResultWrongWepType:
-      return "Error: Invalid WEP type.";
-    default:
-      return "Error: Unable to modify profile.";
-  }
-}
 
 int ReportMessage(CliContext& context, int resultCode, const std::string& message) {
   context.err() << message << '\n';
@@ -39,7 +21,15 @@ int ReportMessage(CliContext& context, int resultCode, const std::string& messag
 }
 
 int ReportStoreResult(CliContext& context, int resultCode) {
-  return ReportMessage(context, resultCode, StoreResultMessage(resultCode));
+  return ReportMessage(context, resultCode, session::StoreResultText(resultCode));
+}
+
+int ReportOutcome(CliContext& context, int resultCode) {
+  if (resultCode != store::kResultDone && resultCode != store::kResultPowerCycle)
+    return ReportStoreResult(context, resultCode);
+  if (context.json())
+    context.PrintJson({{"result", resultCode}});
+  return kExitOk;
 }
 
 }  // namespace zpk::cli

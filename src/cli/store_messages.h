@@ -4,20 +4,20 @@
 
 #include "cli/cli_context.h"
 
-// The messages the program shows for the store's result codes, in one place.
+// Printing the outcome of a store operation with the system's own texts.
 
 namespace zpk::cli {
 
-// "Error: Profile name invalid." for 2 and so on; "Error: Unable to modify profile." for codes
-// without a message of their own; empty for 0.
-std::string StoreResultMessage(int resultCode);
-
-// Writes the message of a failed store operation on standard error (and, with --json, the result
+// Writes the text of a failed store operation on standard error (and, with --json, the result
 // code on standard output). Returns kExitFailed.
 int ReportStoreResult(CliContext& context, int resultCode);
 
-// Writes a message of the program's own as it stands (it carries its own "Error: " where it has
+// Writes a text of the program's own as it stands (it carries its own "Error: " where it has
 // one); with --json also {"result", "error"}. Returns kExitFailed.
 int ReportMessage(CliContext& context, int resultCode, const std::string& message);
+
+// The end of a configuration change: the failure's text, or with --json {"result": code} for
+// success. kResultPowerCycle is a success. Returns kExitOk or kExitFailed.
+int ReportOutcome(CliContext& context, int resultCode);
 
 }  // namespace zpk::cli

@@ -4,25 +4,25 @@
 #include <string>
 #include <vector>
 
-#include "cli/admin_gate.h"
-#include "cli/command.h"
+#include "cli/config_command.h"
 
 namespace zpk::cli {
 
 // thirdparty set FIELD=VALUE...: ClientName, TxPower, PowerSave, BitRate, RadioMode.
-class ThirdPartySetCommand : public Command {
+class ThirdPartySetCommand : public ConfigCommand {
  public:
   std::string Group() const override { return "thirdparty"; }
   std::string Name() const override { return "set"; }
   std::string Description() const override {
     return "Change the third-party record (administrator)";
   }
-  void Configure(CLI::App& app) override;
-  int Execute(CliContext& context) override;
+
+ protected:
+  void ConfigureOptions(CLI::App& app) override;
+  int Apply(CliContext& context, session::Session& session) override;
 
  private:
   std::vector<std::string> assignments_;
-  AdminGate admin_;
 };
 
 }  // namespace zpk::cli

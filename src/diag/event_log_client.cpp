@@ -43,8 +43,9 @@ constexpr size_t kMaxFormatted8 = 479;
 constexpr size_t kMaxUnits16 = kMaxLogTextBytes / 2;
 
 uint32_t TickCount() {
+  // A millisecond tick needs no finer clock; the coarse one is read without a system call.
   timespec now{};
-  ::clock_gettime(CLOCK_MONOTONIC, &now);
+  ::clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
   return static_cast<uint32_t>(static_cast<uint64_t>(now.tv_sec) * 1000 +
                                static_cast<uint64_t>(now.tv_nsec) / 1000000);
 }

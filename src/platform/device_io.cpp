@@ -1,7 +1,7 @@
 #include "platform/device_io.h"
 
-#include <array>
 #include <cstring>
+#include <optional>
 #include <span>
 
 #include "platform/device_frame.h"
@@ -25,23 +25,29 @@ class SocketDeviceHandle : public DeviceHandle {
       return false;
     Fd fd = std::move(fd_);
     Deadline deadline = DeadlineIn(timeout_);
-    std::vector<uint8_t> request = EncodeFrame(controlCode, std::span(buffer, size));
-    if (!SendAll(fd.get(), request.data(), request.size(), deadline))
+    // One buffer carries the request out and the reply back (a reply is never longer). The reply
+    // is read aside whole, so that one cut short leaves the caller's buffer untouched, and
+    // mostly by one call once the device has answered.
+    std::vector<uint8_t> frame = EncodeFrame(controlCode, std::span(buffer, size));
+    if (!SendAll(fd.get(), frame.data(), frame.size(), deadline) ||
+        !WaitReadable(fd.get(), deadline)) {
       return false;
-    std::array<uint8_t, kFrameHeaderSize> headerBytes{};
-    if (!ReceiveAll(fd.get(), headerBytes.data(), headerBytes.size(), deadline))
+    }
+    std::optional<size_t> got =
+        ReceiveAtLeast(fd.get(), frame.data(), frame.size(), kFrameHeaderSize, deadline);
+    if (!got)
       return false;
-    std::optional<FrameHeader> header = DecodeFrameHeader(headerBytes);
+    std::optional<FrameHeader> header =
+        DecodeFrameHeader(std::span(frame.data(), kFrameHeaderSize));
     if (!header || !IsAcceptableReply(*header, size))
       return false;
-    // Read the reply aside first: a reply cut short must not leave half of it in the buffer.
-    std::vector<uint8_t> reply(header->length);
-    if (!ReceiveAll(fd.get(), reply.data(), reply.size(), deadline))
+    const size_t total = kFrameHeaderSize + header->length;
+    if (*got < total && !ReceiveAll(fd.get(), frame.data() + *got, total - *got, deadline)) {
       return false;
+    }
     if (header->first != kDeviceReplyDone)
       return false;
-    if (!reply.empty())
-      std::memcpy(buffer, reply.data(), reply.size());
+    std::memcpy(buffer, frame.data() + kFrameHeaderSize, header->length);
     if (bytesReturned)
       *bytesReturned = header->length;
     return true;

@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kApplicationId = 0x5A504B52;  // "ZPKR": marks a database as a ZPK registry
 constexpr int kBusyTimeoutMs = 10000;
+constexpr const char* kConnectionSettings = "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;";
 
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS reg_keys(path TEXT PRIMARY KEY, name TEXT NOT NULL)"
@@ -54,22 +55,41 @@ bool MakeOwnerOnlyDirs(const std::filesystem::path& dir, std::string* error) {
   return true;
 }
 
+// The length of the path made of the first `depth` components of `parts`, which point into one
+// path text.
+size_t PrefixLength(const std::vector<std::string_view>& parts, size_t depth) {
+  const std::string_view& last = parts[depth - 1];
+  return static_cast<size_t>(last.data() + last.size() - parts[0].data());
+}
+
 // The lower bound and the exclusive upper bound of the folded paths below `folded`.
 std::pair<std::string, std::string> ChildRange(const std::string& folded) {
   return {folded + "\\", folded + "]"};  // ']' is the character after '\'
 }
 
+// Binds without a copy: every statement is reset, and its bindings cleared, before the text
+// it was given goes away (StatementScope, Step).
 void BindText(sqlite3_stmt* stmt, int index, std::string_view text) {
-  sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+  sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
 }
 
-RegValue ValueFromRow(sqlite3_stmt* stmt) {
-  RegValue value;
-  value.name = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-  value.type = static_cast<RegType>(sqlite3_column_int(stmt, 1));
+// Folds `text` into `buffer`, whose storage is reused from call to call.
+const std::string& FoldInto(std::string& buffer, std::string_view text) {
+  buffer.assign(text);
+  for (char& c : buffer) {
+    if (c >= 'A' && c <= 'Z')
+      c = static_cast<char>(c - 'A' + 'a');
+  }
+  return buffer;
+}
+
+// Fills `value` from the row, reusing the storage it has.
+void ReadRow(sqlite3_stmt* stmt, RegValue* value) {
+  value->name.assign(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)),
+                     static_cast<size_t>(sqlite3_column_bytes(stmt, 0)));
+  value->type = static_cast<RegType>(sqlite3_column_int(stmt, 1));
   const auto* data = static_cast<const uint8_t*>(sqlite3_column_blob(stmt, 2));
-  value.data.assign(data, data + sqlite3_column_bytes(stmt, 2));
-  return value;
+  value->data.assign(data, data + sqlite3_column_bytes(stmt, 2));
 }
 
 // Resets a statement when the scope ends, so that no read lock outlives the call.
@@ -148,8 +168,10 @@ std::unique_ptr<SqliteRegistry> SqliteRegistry::Open(const std::string& path, st
   sqlite3_busy_timeout(db, kBusyTimeoutMs);
   sqlite3_extended_result_codes(db, 1);
   if (!readOnly) {
-    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr,
-                 nullptr);
+    // A configuration store is written seldom and must not lose a change it reported as made:
+    // every commit syncs the log (synchronous=FULL), so a power loss keeps it even while a
+    // reader holds back the checkpoint.
+    sqlite3_exec(db, kConnectionSettings, nullptr, nullptr, nullptr);
   }
   if (!InitialiseSchema(db, &reason)) {
     *error = "registry " + path + ": " + reason;
@@ -211,7 +233,7 @@ RegStatus SqliteRegistry::InAutoTransaction(const std::function<RegStatus()>& wo
   return committed == RegStatus::kOk ? status : committed;
 }
 
-bool SqliteRegistry::KeyExistsLocked(const std::string& folded) {
+bool SqliteRegistry::KeyExistsLocked(std::string_view folded) {
   sqlite3_stmt* stmt = Bind(kKeyExists);
   StatementScope scope{stmt};
   BindText(stmt, 1, folded);
@@ -220,7 +242,7 @@ bool SqliteRegistry::KeyExistsLocked(const std::string& folded) {
 
 bool SqliteRegistry::KeyExists(std::string_view key) {
   std::lock_guard lock(mutex_);
-  return KeyExistsLocked(FoldName(key));
+  return KeyExistsLocked(FoldInto(foldedKey_, key));
 }
 
 RegStatus SqliteRegistry::CreateKey(std::string_view key) {
@@ -228,17 +250,20 @@ RegStatus SqliteRegistry::CreateKey(std::string_view key) {
   if (!SplitKeyPath(key, &parts))
     return RegStatus::kFailed;
   std::lock_guard lock(mutex_);
-  if (KeyExistsLocked(FoldName(key)))
+  const std::string& folded = FoldInto(foldedKey_, key);
+  if (KeyExistsLocked(folded))
     return RegStatus::kOk;
   return InAutoTransaction([&] {
-    std::string path;
-    for (std::string_view part : parts) {
-      if (!path.empty())
-        path += '\\';
-      path += part;
+    // Below the deepest existing ancestor every key is inserted.
+    size_t existing = parts.size() - 1;
+    while (existing > 0 &&
+           !KeyExistsLocked(std::string_view(folded).substr(0, PrefixLength(parts, existing))))
+      --existing;
+    for (size_t depth = existing + 1; depth <= parts.size(); ++depth) {
+      size_t length = PrefixLength(parts, depth);
       sqlite3_stmt* stmt = Bind(kInsertKey);
-      BindText(stmt, 1, FoldName(path));
-      BindText(stmt, 2, path);
+      BindText(stmt, 1, std::string_view(folded).substr(0, length));
+      BindText(stmt, 2, key.substr(0, length));
       if (Step(stmt) != RegStatus::kOk)
         return RegStatus::kFailed;
     }
@@ -251,7 +276,7 @@ RegStatus SqliteRegistry::DeleteKey(std::string_view key) {
   if (!SplitKeyPath(key, &parts))
     return RegStatus::kFailed;
   std::lock_guard lock(mutex_);
-  std::string folded = FoldName(key);
+  const std::string& folded = FoldInto(foldedKey_, key);
   return InAutoTransaction([&] {
     if (!KeyExistsLocked(folded))
       return RegStatus::kNotFound;
@@ -278,14 +303,14 @@ RegStatus SqliteRegistry::QueryValue(std::string_view key, std::string_view name
   std::lock_guard lock(mutex_);
   sqlite3_stmt* stmt = Bind(kQueryValue);
   StatementScope scope{stmt};
-  BindText(stmt, 1, FoldName(key));
-  BindText(stmt, 2, FoldName(name));
+  BindText(stmt, 1, FoldInto(foldedKey_, key));
+  BindText(stmt, 2, FoldInto(foldedName_, name));
   int rc = sqlite3_step(stmt);
   if (rc == SQLITE_DONE)
     return RegStatus::kNotFound;
   if (rc != SQLITE_ROW)
     return RegStatus::kFailed;
-  *out = ValueFromRow(stmt);
+  ReadRow(stmt, out);
   return RegStatus::kOk;
 }
 
@@ -293,14 +318,14 @@ RegStatus SqliteRegistry::SetValue(std::string_view key, std::string_view name, 
                                    std::span<const uint8_t> data) {
   std::lock_guard lock(mutex_);
   sqlite3_stmt* stmt = Bind(kUpsertValue);
-  BindText(stmt, 1, FoldName(key));
-  BindText(stmt, 2, FoldName(name));
+  BindText(stmt, 1, FoldInto(foldedKey_, key));
+  BindText(stmt, 2, FoldInto(foldedName_, name));
   BindText(stmt, 3, name);
   sqlite3_bind_int64(stmt, 4, static_cast<int64_t>(type));
   // A zero-length blob must still be a blob, not NULL.
   static const uint8_t kEmpty = 0;
   sqlite3_bind_blob(stmt, 5, data.empty() ? &kEmpty : data.data(), static_cast<int>(data.size()),
-                    SQLITE_TRANSIENT);
+                    SQLITE_STATIC);
   if (Step(stmt) != RegStatus::kOk)
     return RegStatus::kFailed;
   return sqlite3_changes(db_) == 0 ? RegStatus::kNotFound : RegStatus::kOk;
@@ -309,8 +334,8 @@ RegStatus SqliteRegistry::SetValue(std::string_view key, std::string_view name, 
 RegStatus SqliteRegistry::DeleteValue(std::string_view key, std::string_view name) {
   std::lock_guard lock(mutex_);
   sqlite3_stmt* stmt = Bind(kDeleteValue);
-  BindText(stmt, 1, FoldName(key));
-  BindText(stmt, 2, FoldName(name));
+  BindText(stmt, 1, FoldInto(foldedKey_, key));
+  BindText(stmt, 2, FoldInto(foldedName_, name));
   if (Step(stmt) != RegStatus::kOk)
     return RegStatus::kFailed;
   return sqlite3_changes(db_) == 0 ? RegStatus::kNotFound : RegStatus::kOk;
@@ -318,23 +343,30 @@ RegStatus SqliteRegistry::DeleteValue(std::string_view key, std::string_view nam
 
 RegStatus SqliteRegistry::EnumValues(std::string_view key, std::vector<RegValue>* out) {
   std::lock_guard lock(mutex_);
-  out->clear();
-  std::string folded = FoldName(key);
-  if (!KeyExistsLocked(folded))
+  const std::string& folded = FoldInto(foldedKey_, key);
+  if (!KeyExistsLocked(folded)) {
+    out->clear();
     return RegStatus::kNotFound;
+  }
   sqlite3_stmt* stmt = Bind(kEnumValues);
   StatementScope scope{stmt};
   BindText(stmt, 1, folded);
+  // The caller's entries are refilled in place, so a reused vector costs no allocation.
+  size_t count = 0;
   int rc;
-  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
-    out->push_back(ValueFromRow(stmt));
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    if (count == out->size())
+      out->emplace_back();
+    ReadRow(stmt, &(*out)[count++]);
+  }
+  out->resize(count);
   return rc == SQLITE_DONE ? RegStatus::kOk : RegStatus::kFailed;
 }
 
 RegStatus SqliteRegistry::EnumSubkeys(std::string_view key, std::vector<std::string>* out) {
   std::lock_guard lock(mutex_);
   out->clear();
-  std::string folded = FoldName(key);
+  const std::string& folded = FoldInto(foldedKey_, key);
   if (!KeyExistsLocked(folded))
     return RegStatus::kNotFound;
   sqlite3_stmt* stmt = Bind(kEnumChildren);
@@ -354,10 +386,12 @@ RegStatus SqliteRegistry::EnumSubkeys(std::string_view key, std::vector<std::str
 
 RegStatus SqliteRegistry::Flush(std::string_view key) {
   std::lock_guard lock(mutex_);
-  if (!KeyExistsLocked(FoldName(key)))
+  if (!KeyExistsLocked(FoldInto(foldedKey_, key)))
     return RegStatus::kNotFound;
+  // Every commit is on stable storage already. The checkpoint only keeps the log short; it
+  // never waits for readers, and one they hold back is no failure.
   if (depth_ > 0)
-    return RegStatus::kOk;  // the commit will make it durable
+    return RegStatus::kOk;
   int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
   return rc == SQLITE_OK || rc == SQLITE_BUSY ? RegStatus::kOk : RegStatus::kFailed;
 }

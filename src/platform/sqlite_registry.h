@@ -57,7 +57,7 @@ class SqliteRegistry : public Registry {
   explicit SqliteRegistry(sqlite3* db);
   bool Prepare(std::string* error);
   sqlite3_stmt* Bind(Statement which);
-  bool KeyExistsLocked(const std::string& folded);
+  bool KeyExistsLocked(std::string_view folded);
   // Runs a write statement, inside the open transaction if there is one.
   RegStatus Step(sqlite3_stmt* stmt);
   // Runs `work` in a transaction of its own (nested in the caller's, if any). Work that returns
@@ -67,6 +67,9 @@ class SqliteRegistry : public Registry {
   sqlite3* db_;
   sqlite3_stmt* statements_[kStatementCount] = {};
   std::recursive_mutex mutex_;
+  // Folded key path and value name of the call in progress, kept to reuse their storage.
+  std::string foldedKey_;
+  std::string foldedName_;
   int depth_ = 0;
   bool doomed_ = false;
 };

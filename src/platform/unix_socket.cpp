@@ -131,21 +131,26 @@ bool SendAll(int fd, const uint8_t* data, size_t size, Deadline deadline) {
 }
 
 bool ReceiveAll(int fd, uint8_t* data, size_t size, Deadline deadline) {
-  while (size > 0) {
-    ssize_t got = recv(fd, data, size, MSG_DONTWAIT);
-    if (got < 0) {
+  return ReceiveAtLeast(fd, data, size, size, deadline).has_value();
+}
+
+std::optional<size_t> ReceiveAtLeast(int fd, uint8_t* data, size_t capacity, size_t minimum,
+                                     Deadline deadline) {
+  size_t got = 0;
+  while (got < minimum) {
+    ssize_t n = recv(fd, data + got, capacity - got, MSG_DONTWAIT);
+    if (n < 0) {
       if (errno == EINTR)
         continue;
       if (errno != EAGAIN || !WaitFor(fd, POLLIN, deadline))
-        return false;
+        return std::nullopt;
       continue;
     }
-    if (got == 0)
-      return false;
-    data += got;
-    size -= static_cast<size_t>(got);
+    if (n == 0)
+      return std::nullopt;
+    got += static_cast<size_t>(n);
   }
-  return true;
+  return got;
 }
 
 bool WaitReadable(int fd, Deadline deadline) {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // Small helpers over Unix domain sockets. Every blocking operation takes a deadline, so a peer
@@ -47,6 +48,11 @@ Fd ConnectDatagram(const std::string& path);
 bool SendAll(int fd, const uint8_t* data, size_t size, Deadline deadline);
 // Reads exactly `size` bytes; false on error, end of stream or when the deadline passes.
 bool ReceiveAll(int fd, uint8_t* data, size_t size, Deadline deadline);
+// Reads whatever arrives, up to `capacity` bytes, until at least `minimum` (at most capacity)
+// have come; the count read, or nullopt on error, end of stream before `minimum`, or when the
+// deadline passes.
+std::optional<size_t> ReceiveAtLeast(int fd, uint8_t* data, size_t capacity, size_t minimum,
+                                     Deadline deadline);
 // Waits until `fd` is readable; false on timeout or error.
 bool WaitReadable(int fd, Deadline deadline);
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "store/config_store.h"
 #include "store/global_settings.h"
@@ -26,6 +27,9 @@ struct ImportOutcome {
   int result = 0;       // 0 done, else the result code of the step that failed
   std::string message;  // the message to show; empty when done
   int profilesStored = 0;
+  // What the import changed in the store, one line each ("3 profiles added", "global settings
+  // replaced; the administrator password changed"), so that a damaged file's effect is seen.
+  std::vector<std::string> changes;
   // What the configuration cache's copies are to hold after the import, when it changed them.
   std::optional<store::GlobalConfig> global;
   std::optional<store::ThirdPartyConfig> thirdParty;
@@ -40,8 +44,10 @@ struct ImportTarget {
   uint32_t cachedProfileCount = 0;
 };
 
-// Runs the whole import. Stops at the first failure with its message; steps done before it stay
-// done, except that a replacement whose profiles fail leaves the store untouched.
+// Runs the whole import in one registry transaction: the first failure ends it with its message
+// and nothing of the file reaches the store. A global record whose administrator password block
+// contradicts itself (its length word against its text) is refused. The driver is told of the
+// new active configuration and global settings once the import is stored.
 ImportOutcome ImportSettingsFile(std::string_view path, const ImportChoices& choices,
                                  ImportTarget& target);
 

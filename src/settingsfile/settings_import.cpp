@@ -36,7 +36,7 @@ void ReadRecord(const XmlNode* element, void* record, size_t size,
     ReadValueElement(element, record, field);
 }
 
-void ReadProfiles(const XmlNode* profiles, ImportRequest& request, store::RegistryAccess& access) {
+void ReadProfiles(const XmlNode* profiles, ImportRequest& request) {
   // Every entry is cleared, so that a count larger than the profiles the file holds yields empty
   // records, never what the caller's array held before.
   for (int i = 0; i < store::kMaxProfiles; ++i)
@@ -46,10 +46,7 @@ void ReadProfiles(const XmlNode* profiles, ImportRequest& request, store::Regist
     return;
   std::optional<std::string_view> numConfigs = GetAttr(profiles, kNumConfigsAttribute);
   const XmlNode* active = ChildByName(profiles, kActiveConfigElement);
-  int32_t activeConfig = active == nullptr ? 1 : DecodeNumber(active->Text());
-  access.CreateConfigKey(store::kConfigsKey);
-  access.WriteDwordValue(store::kConfigsKey, store::kImportActiveConfigValue,
-                         static_cast<uint32_t>(activeConfig));
+  request.activeConfig = active == nullptr ? 1 : DecodeNumber(active->Text());
   int read = 0;
   for (const XmlNode* p = ChildByName(profiles, kProfileElement);
        p != nullptr && read < store::kMaxProfiles; p = NextSameName(p))
@@ -78,7 +75,7 @@ int ReadSettingsFileInfo(std::string_view path, SettingsFileInfo* info) {
   return store::kResultDone;
 }
 
-int ImportSettings(std::string_view path, ImportRequest* request, store::RegistryAccess& access) {
+int ImportSettings(std::string_view path, ImportRequest* request) {
   if (path.empty())
     return store::kResultNoSettingsFile;
   if (request == nullptr)
@@ -96,7 +93,7 @@ int ImportSettings(std::string_view path, ImportRequest* request, store::Registr
                sizeof(store::ThirdPartyConfig), ThirdPartyFileFields());
   }
   if (request->profiles != nullptr)
-    ReadProfiles(ChildByName(configs, kProfilesElement), *request, access);
+    ReadProfiles(ChildByName(configs, kProfilesElement), *request);
   return store::kResultDone;
 }
 
@@ -137,36 +134,40 @@ int CheckReplacementProfiles(int count, const store::ProfileRecord* profiles) {
   return store::kResultDone;
 }
 
-int ReplaceProfiles(store::ConfigStore& store, store::RegistryAccess& access, int count,
-                    const store::ProfileRecord* profiles) {
+int StoreReplacementProfiles(store::ConfigStore& store, store::RegistryAccess& access, int count,
+                             const store::ProfileRecord* profiles, int32_t activeConfig) {
   int checked = CheckReplacementProfiles(count, profiles);
   if (checked != store::kResultDone)
     return checked;
-  {
-    platform::RegistryTransaction transaction(access.registry());
-    if (!transaction.began())
-      return store::kResultRegistryFailure;
-    uint32_t existing = 0;
-    if (store.GetProfileCount(&existing) == store::kResultDone) {
-      for (uint32_t i = 1; i <= std::min<uint32_t>(existing, store::kMaxProfiles); ++i) {
-        store::ProfileRecord record;
-        store.ReadProfileNormalised(static_cast<store::ConfigIndex>(i), &record);
-        if (store.WriteProfile(static_cast<store::ConfigIndex>(i), &record) != 0)
-          return store::kResultRegistryFailure;
-      }
-    }
-    for (int n = 1; n <= count; ++n) {
-      if (store.WriteProfile(n, &profiles[n - 1]) != 0)
+  platform::RegistryTransaction transaction(access.registry());
+  if (!transaction.began())
+    return store::kResultRegistryFailure;
+  auto active = static_cast<uint32_t>(activeConfig);
+  if (active > static_cast<uint32_t>(count))
+    active = store::kFirstProfileIndex;
+  if (access.WriteDwordValue(store::kConfigsKey, store::kImportActiveConfigValue,
+                             static_cast<uint32_t>(activeConfig)) != 0 ||
+      access.WriteDwordValue(store::kConfigsKey, store::kActiveConfigValue, active) != 0) {
+    return store::kResultRegistryFailure;
+  }
+  uint32_t existing = 0;
+  if (store.GetProfileCount(&existing) == store::kResultDone) {
+    for (uint32_t i = 1; i <= std::min<uint32_t>(existing, store::kMaxProfiles); ++i) {
+      store::ProfileRecord record;
+      store.ReadProfileNormalised(static_cast<store::ConfigIndex>(i), &record);
+      if (store.WriteProfile(static_cast<store::ConfigIndex>(i), &record) != 0)
         return store::kResultRegistryFailure;
     }
-    if (access.WriteDwordValue(store::kConfigsKey, store::kNumConfigsValue,
-                               static_cast<uint32_t>(count)) != 0 ||
-        transaction.Commit() != platform::RegStatus::kOk)
+  }
+  for (int n = 1; n <= count; ++n) {
+    if (store.WriteProfile(n, &profiles[n - 1]) != 0)
       return store::kResultRegistryFailure;
   }
-  char active[store::kNameWidth] = {};
-  store.GetActiveConfig(nullptr, active);
-  store.ActivateConfig(active);
+  if (access.WriteDwordValue(store::kConfigsKey, store::kNumConfigsValue,
+                             static_cast<uint32_t>(count)) != 0 ||
+      transaction.Commit() != platform::RegStatus::kOk) {
+    return store::kResultRegistryFailure;
+  }
   return store::kResultDone;
 }
 

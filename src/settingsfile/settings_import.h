@@ -27,6 +27,8 @@ struct ImportRequest {
   int profileCount = 0;                      // set by the import
   store::ThirdPartyConfig* thirdParty = nullptr;
   store::GlobalConfig* global = nullptr;
+  // The file's "ActiveConfig" (1 when missing), set when profiles are read.
+  int32_t activeConfig = 1;
 };
 
 // Fills `info` from the file. Returns store::kResultDone; store::kResultNoSettingsFile without
@@ -34,10 +36,10 @@ struct ImportRequest {
 // store::kResultBadArgument without info.
 int ReadSettingsFileInfo(std::string_view path, SettingsFileInfo* info);
 
-// Decodes the requested parts of the file. For profiles, also stores the file's "ActiveConfig"
-// (1 when missing) as ImportActiveConfig. Returns store::kResultDone; store::kResultNoSettingsFile
-// as above; store::kResultBadArgument without request.
-int ImportSettings(std::string_view path, ImportRequest* request, store::RegistryAccess& access);
+// Decodes the requested parts of the file; writes nothing to the store. Returns
+// store::kResultDone; store::kResultNoSettingsFile as above; store::kResultBadArgument without
+// request.
+int ImportSettings(std::string_view path, ImportRequest* request);
 
 // Finds a name for an imported profile: the name itself when no profile has it, else its first
 // 29 characters (cut in `name` itself) with "_1".."_18". Writes the name to `out` (33 bytes).
@@ -49,13 +51,15 @@ bool MakeUniqueProfileName(char* name, char* out,
 // 3 when a profile fails validation, 2 when two profiles share a name; else 0.
 int CheckReplacementProfiles(int count, const store::ProfileRecord* profiles);
 
-// Replaces the profile list with `count` imported profiles and activates the configuration that
-// ActiveConfig designates then (its result is ignored). The profiles are checked first
-// (CheckReplacementProfiles' codes, nothing written); the existing profiles are rewritten
-// normalised and the new ones written in one transaction (1 when it fails, nothing written).
-// Profile keys above `count` stay but are no longer counted. Returns 0 when done.
-int ReplaceProfiles(store::ConfigStore& store, store::RegistryAccess& access, int count,
-                    const store::ProfileRecord* profiles);
+// Replaces the profile list with `count` imported profiles, in one transaction (nested in the
+// caller's, if any): notes the file's ActiveConfig as ImportActiveConfig, makes it (or profile 1
+// when it names none of the imported profiles) the active index, rewrites the existing profiles
+// normalised, writes the new ones and their count. The profiles are checked first
+// (CheckReplacementProfiles' codes, nothing written); 1 when a write fails (nothing written).
+// Profile keys above `count` stay but are no longer counted. The driver is not told: the caller
+// activates the configuration in force once its transaction is committed.
+int StoreReplacementProfiles(store::ConfigStore& store, store::RegistryAccess& access, int count,
+                             const store::ProfileRecord* profiles, int32_t activeConfig);
 
 // MakeUniqueProfileName over the profiles of the store.
 bool MakeUniqueProfileName(store::ConfigStore& store, char* name, char* out);

@@ -1,6 +1,9 @@
 #include "settingsfile/xml_writer.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/private_file.h"
 #include "store/format_constants.h"
@@ -9,43 +12,76 @@ namespace zpk::settingsfile {
 
 namespace {
 
+// Which characters need a reference: bit 0 in text, bit 1 in attribute values.
+constexpr uint8_t kEscapeInText = 1;
+constexpr uint8_t kEscapeInAttribute = 2;
+constexpr std::array<uint8_t, 256> kEscapes = [] {
+  std::array<uint8_t, 256> table{};
+  for (unsigned char c : {'&', '<', '>', '\r'})
+    table[c] = kEscapeInText | kEscapeInAttribute;
+  for (unsigned char c : {'"', '\n', '\t'})
+    table[c] = kEscapeInAttribute;
+  return table;
+}();
+
+std::string_view Reference(char c) {
+  switch (c) {
+    case '&':
+      return "&amp;";
+    case '<':
+      return "&lt;";
+    case '>':
+      return "&gt;";
+    case '\r':
+      return "&#xD;";
+    case '"':
+      return "&quot;";
+    case '\n':
+      return "&#xA;";
+    default:
+      return "&#x9;";
+  }
+}
+
+// True when one of the eight bytes may need a reference: every such character lies below '0'
+// or is '<' or '>'. Most text (names, numbers, the hexadecimal secret blocks) passes eight bytes
+// at a time.
+bool MayNeedReference(uint64_t word) {
+  constexpr uint64_t kOnes = 0x0101010101010101ull;
+  constexpr uint64_t kHighs = 0x8080808080808080ull;
+  const auto hasZeroByte = [](uint64_t v) { return ((v - kOnes) & ~v & kHighs) != 0; };
+  const bool belowDigits = ((word - kOnes * '0') & ~word & kHighs) != 0;
+  return belowDigits || hasZeroByte(word ^ (kOnes * '<')) || hasZeroByte(word ^ (kOnes * '>'));
+}
+
+// The position of the first character from `from` on that needs a reference, or the end.
+size_t PlainRunEnd(std::string_view text, size_t from, uint8_t escaped) {
+  size_t i = from;
+  for (;;) {
+    for (uint64_t word; i + sizeof word <= text.size(); i += sizeof word) {
+      std::memcpy(&word, text.data() + i, sizeof word);
+      if (MayNeedReference(word))
+        break;
+    }
+    const size_t end = std::min(i + sizeof(uint64_t), text.size());
+    for (; i < end; ++i) {
+      if ((kEscapes[static_cast<unsigned char>(text[i])] & escaped) != 0)
+        return i;
+    }
+    if (i == text.size())
+      return i;
+  }
+}
+
 void AppendEscaped(std::string& out, std::string_view text, bool attribute) {
+  const uint8_t escaped = attribute ? kEscapeInAttribute : kEscapeInText;
   size_t i = 0;
   while (i < text.size()) {
-    size_t run = i;
-    while (run < text.size()) {
-      char c = text[run];
-      if (c == '&' || c == '<' || c == '>' || c == '\r' ||
-          (attribute && (c == '"' || c == '\n' || c == '\t')))
-        break;
-      ++run;
-    }
-    out.append(text.substr(i, run - i));
+    size_t run = PlainRunEnd(text, i, escaped);
+    out.append(text.data() + i, run - i);
     if (run == text.size())
       return;
-    switch (text[run]) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '\r':
-        out += "&#xD;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      case '\n':
-        out += "&#xA;";
-        break;
-      case '\t':
-        out += "&#x9;";
-        break;
-    }
+    out.append(Reference(text[run]));
     i = run + 1;
   }
 }

@@ -151,16 +151,26 @@ uint32_t RadioModeForChipSet(uint32_t chipSet) {
 uint32_t RadioModeForRadioType(uint32_t radioType, uint32_t current) {
   switch (radioType) {
     case 0:
-    case adapter::kRadioExtraFlag:
+    case kRadioExtraFlag:
       return kRadioModeBgFull;
-    case adapter::kRadio80211n:
-    case adapter::kRadio80211n | adapter::kRadioExtraFlag:
+    case kRadio80211n:
+    case kRadio80211n | kRadioExtraFlag:
       return kRadioModeBgnFull;
-    case adapter::kRadio5GHz | adapter::kRadio80211n:
+    case kRadio5GHz | kRadio80211n:
       return kDefaultRadioMode;
     default:
       return current;
   }
+}
+
+// Ends an operation's transaction that wrote nothing (a refusal or a lookup): committing, rather
+// than rolling back, leaves a transaction that encloses it usable.
+int EndUnchanged(platform::RegistryTransaction& transaction, int result) {
+  return transaction.Commit() == RegStatus::kOk ? result : kResultRegistryFailure;
+}
+
+int EndWritten(platform::RegistryTransaction& transaction) {
+  return transaction.Commit() == RegStatus::kOk ? kResultDone : kResultRegistryFailure;
 }
 
 // Removes bit `index` from the auto-profile mask; the bits above it move down by one.
@@ -187,6 +197,15 @@ uint32_t ConfigStore::ProfileCountOrZero() {
 }
 
 ConfigIndex ConfigStore::GetConfigIndex(const char* name) {
+  // One transaction gives the count and the names one view of the tree and saves a lock round
+  // per read. Committing a read-only transaction ends it without dooming one that encloses it.
+  platform::RegistryTransaction snapshot(access_.registry());
+  ConfigIndex found = FindConfigIndex(name);
+  snapshot.Commit();
+  return found;
+}
+
+ConfigIndex ConfigStore::FindConfigIndex(const char* name) {
   uint32_t count = 0;
   if (ReadConfigsDword(kNumConfigsValue, &count) != 0)
     return kNameNotFound;
@@ -196,22 +215,16 @@ ConfigIndex ConfigStore::GetConfigIndex(const char* name) {
     return kThirdPartyIndex;
   if (std::strcmp(name, kGlobalConfigName) == 0)
     return kNameNotFound;
-  // Profiles above 20 have no key, so looking further could never match. One transaction saves
-  // the store a lock round per name.
+  // Profiles above 20 have no key, so looking further could never match.
   count = std::min<uint32_t>(count, kMaxProfiles);
-  platform::RegistryTransaction snapshot(access_.registry());
-  ConfigIndex found = kNameNotFound;
-  for (ConfigIndex index = kFirstProfileIndex;
-       index <= static_cast<ConfigIndex>(count) && found == kNameNotFound; ++index) {
+  for (ConfigIndex index = kFirstProfileIndex; index <= static_cast<ConfigIndex>(count); ++index) {
     char stored[kNameWidth];
     if (access_.ReadRecordText(index, "ConfigName", stored, sizeof stored) == 0 &&
         std::strcmp(stored, name) == 0) {
-      found = index;
+      return index;
     }
   }
-  // Committing a read-only transaction ends it without dooming one that encloses it.
-  snapshot.Commit();
-  return found;
+  return kNameNotFound;
 }
 
 int ConfigStore::GetActiveConfig(ConfigIndex* index, char* name) {
@@ -250,14 +263,22 @@ int ConfigStore::ReadProfileByName(const char* name, ProfileRecord* record) {
   return kResultDone;
 }
 
-int ConfigStore::ReadAllProfiles(ProfileRecord* records, uint32_t* count) {
+int ConfigStore::ReadAllProfiles(ProfileRecord* records, uint32_t* count, uint32_t* missing) {
   if (records == nullptr || count == nullptr)
     return kResultRegistryFailure;
   // One transaction gives the reads one view of the tree and saves a lock round per profile.
   platform::RegistryTransaction snapshot(access_.registry());
   *count = ProfileCountOrZero();
-  for (uint32_t i = 0; i < *count; ++i)
-    ReadProfile(static_cast<ConfigIndex>(i + 1), &records[i]);
+  if (missing != nullptr)
+    *missing = 0;
+  for (uint32_t i = 0; i < *count; ++i) {
+    // A count above the keys present must not hand out what the array held before.
+    records[i] = ProfileRecord{};
+    if (ReadProfileValues(access_, static_cast<ConfigIndex>(i + 1), &records[i]) != 0 &&
+        missing != nullptr) {
+      *missing |= 1u << i;
+    }
+  }
   snapshot.Commit();
   return kResultDone;
 }
@@ -319,9 +340,7 @@ int ConfigStore::NewProfileDefaults(ProfileRecord* record) {
   *record = ProfileRecord{};
   record->PowerSave = kDefaultPowerSave;
   record->RadioMode = RadioModeForChipSet(status_.GetRadioChipSet());
-  adapter::StatusRecord status;
-  if (status_.GetAdapterStatus(&status) == adapter::kStatusFilled)
-    record->RadioMode = RadioModeForRadioType(status.radioType, record->RadioMode);
+  record->RadioMode = RadioModeForRadioType(status_.GetRadioType(), record->RadioMode);
   if (driver_.GetServiceLevel() >= kWlanServiceLevel)
     record->RadioMode = kDefaultRadioMode;
   ReadProfileValues(access_, kDefaultSettingsIndex, record);
@@ -345,49 +364,66 @@ int ConfigStore::AddProfile(const ProfileRecord* record) {
   // "GlobalConfig" is never found as a profile, so a profile of that name could not be reached.
   if (OnlySpaces(record->ConfigName) || std::strcmp(record->ConfigName, kGlobalConfigName) == 0)
     return kResultBadName;
+  // The count and the names are read under the write lock: two writers deciding on the same
+  // count would store both profiles in one slot and count it twice.
+  platform::RegistryTransaction transaction(access_.registry());
+  if (!transaction.began())
+    return kResultRegistryFailure;
   uint32_t stored = 0;
   uint32_t count = ReadConfigsDword(kNumConfigsValue, &stored) == 0 ? stored : 0;
   if (NameTaken(record->ConfigName, std::min<uint32_t>(count, kMaxProfiles)))
-    return kResultBadName;
+    return EndUnchanged(transaction, kResultBadName);
   if (count + 1 > static_cast<uint32_t>(kMaxProfiles))
-    return kResultRegistryFailure;
-  platform::RegistryTransaction transaction(access_.registry());
-  if (!transaction.began() || WriteProfile(static_cast<ConfigIndex>(count + 1), record) != 0 ||
+    return EndUnchanged(transaction, kResultRegistryFailure);
+  if (WriteProfile(static_cast<ConfigIndex>(count + 1), record) != 0 ||
       WriteConfigsDword(kNumConfigsValue, count + 1) != 0) {
     return kResultRegistryFailure;
   }
-  return transaction.Commit() == RegStatus::kOk ? kResultDone : kResultRegistryFailure;
+  return EndWritten(transaction);
 }
 
 int ConfigStore::CommitProfile(const char* name, const ProfileRecord* record) {
-  ConfigIndex target = GetConfigIndex(name);
-  if (target < kFirstProfileIndex)
-    return kResultBadName;
-  if (record == nullptr)
-    return kResultInvalidRecord;
-  ConfigIndex owner = GetConfigIndex(record->ConfigName);
-  if ((owner > kThirdPartyIndex && owner != target) ||
-      (HasTerminator(record->ConfigName, kNameWidth) &&
-       std::strcmp(record->ConfigName, kGlobalConfigName) == 0)) {
-    return kResultBadName;
+  ProfileRecord stored;
+  bool silent = false;
+  ConfigIndex target;
+  {
+    // Both lookups and the write see one state of the tree: a rename racing another rename or a
+    // delete must not store over a profile that moved meanwhile.
+    platform::RegistryTransaction transaction(access_.registry());
+    if (!transaction.began())
+      return kResultRegistryFailure;
+    int refusal = CheckCommit(name, record, &target);
+    if (refusal != kResultDone)
+      return EndUnchanged(transaction, refusal);
+    stored = *record;
+    silent = stored.Save1[kSilentCommitMarkerOffset] == kSilentCommitMarker;
+    if (silent)
+      stored.Save1[kSilentCommitMarkerOffset] = 0;
+    if (WriteProfile(target, &stored) != 0 || EndWritten(transaction) != kResultDone)
+      return kResultRegistryFailure;
   }
-  if (!ValidateProfile(record))
-    return kResultInvalidRecord;
-  ProfileRecord stored = *record;
-  bool silent = stored.Save1[kSilentCommitMarkerOffset] == kSilentCommitMarker;
-  if (silent)
-    stored.Save1[kSilentCommitMarkerOffset] = 0;
-  if (WriteProfile(target, &stored) != 0)
-    return kResultRegistryFailure;
   if (!silent)
     NotifyProfileChange(target, stored.ConfigName);
   return kResultDone;
 }
 
+int ConfigStore::CheckCommit(const char* name, const ProfileRecord* record, ConfigIndex* target) {
+  *target = GetConfigIndex(name);
+  if (*target < kFirstProfileIndex)
+    return kResultBadName;
+  if (record == nullptr)
+    return kResultInvalidRecord;
+  ConfigIndex owner = GetConfigIndex(record->ConfigName);
+  if ((owner > kThirdPartyIndex && owner != *target) ||
+      (HasTerminator(record->ConfigName, kNameWidth) &&
+       std::strcmp(record->ConfigName, kGlobalConfigName) == 0)) {
+    return kResultBadName;
+  }
+  return ValidateProfile(record) ? kResultDone : kResultInvalidRecord;
+}
+
 void ConfigStore::NotifyProfileChange(ConfigIndex index, const char* name) {
-  adapter::StatusRecord status;
-  status_.GetAdapterStatus(&status);
-  if (status.cardState == adapter::kCardRadioDisabled)
+  if (status_.IsRadioDisabled())
     return;
   ConfigIndex active = kThirdPartyIndex;
   GetActiveConfig(&active, nullptr);
@@ -403,43 +439,43 @@ void ConfigStore::NotifyProfileChange(ConfigIndex index, const char* name) {
 
 int ConfigStore::RenumberAfterDelete(ConfigIndex deleted, uint32_t count) {
   platform::Registry& registry = access_.registry();
-  if (registry.DeleteKey(*ConfigKeyPath(deleted)) != RegStatus::kOk)
+  if (registry.DeleteKey(ConfigKeyPathView(deleted)) != RegStatus::kOk)
     return kResultRegistryFailure;
   if (count <= 1)
     return kResultDone;
   for (ConfigIndex index = deleted; index < static_cast<ConfigIndex>(count); ++index) {
+    // A profile that cannot be read must not be replaced by an empty record in its new place.
     ProfileRecord moved{};
-    ReadProfile(index + 1, &moved);
-    if (WriteProfile(index, &moved) != 0)
+    if (ReadProfileValues(access_, index + 1, &moved) != 0 || WriteProfile(index, &moved) != 0)
       return kResultRegistryFailure;
   }
   // When the deleted profile was the last one its key is gone already.
-  RegStatus last = registry.DeleteKey(*ConfigKeyPath(static_cast<ConfigIndex>(count)));
+  RegStatus last = registry.DeleteKey(ConfigKeyPathView(static_cast<ConfigIndex>(count)));
   return last == RegStatus::kOk || last == RegStatus::kNotFound ? kResultDone
                                                                 : kResultRegistryFailure;
 }
 
-int ConfigStore::DeleteProfile(const char* name) {
-  if (name == nullptr)
+int ConfigStore::CheckDelete(const char* name, ConfigIndex* index, uint32_t* active,
+                             uint32_t* count) {
+  *index = GetConfigIndex(name);
+  if (*index < kFirstProfileIndex)
     return kResultBadName;
-  GlobalConfig global;
-  globals_.ReadGlobalConfig(&global);
-  ConfigIndex index = GetConfigIndex(name);
-  if (index < kFirstProfileIndex)
-    return kResultBadName;
-  uint32_t active = 0;
-  if (ReadConfigsDword(kActiveConfigValue, &active) != 0)
-    active = 0;
+  if (ReadConfigsDword(kActiveConfigValue, active) != 0)
+    *active = 0;
   uint32_t stored = 0;
   if (ReadConfigsDword(kNumConfigsValue, &stored) != 0)
     return kResultRegistryFailure;
-  if (static_cast<uint32_t>(index) == active || stored == 1)
+  if (static_cast<uint32_t>(*index) == *active || stored == 1)
     return kResultRefused;
   // Profiles above 20 have no key; they are dropped from the count like the bootstrap does.
-  uint32_t count = std::min<uint32_t>(stored, kMaxProfiles);
+  *count = std::min<uint32_t>(stored, kMaxProfiles);
+  return kResultDone;
+}
 
-  platform::RegistryTransaction transaction(access_.registry());
-  if (!transaction.began() || RenumberAfterDelete(index, count) != kResultDone ||
+int ConfigStore::RemoveProfile(ConfigIndex index, uint32_t active, uint32_t count) {
+  GlobalConfig global;
+  globals_.ReadGlobalConfig(&global);
+  if (RenumberAfterDelete(index, count) != kResultDone ||
       WriteConfigsDword(kNumConfigsValue, count - 1) != 0) {
     return kResultRegistryFailure;
   }
@@ -447,12 +483,32 @@ int ConfigStore::DeleteProfile(const char* name) {
       WriteConfigsDword(kActiveConfigValue, active - 1) != 0) {
     return kResultRegistryFailure;
   }
+  // The auto-profile bits follow the renumbered profiles; a global record that cannot be stored
+  // fails the delete, or the bits would name the wrong profiles.
   global.autoProfile = RemoveAutoProfileBit(global.autoProfile, index);
-  int globalResult = globals_.StoreGlobalConfig(&global);
-  if (globalResult == kResultRegistryFailure || transaction.Commit() != RegStatus::kOk)
-    return kResultRegistryFailure;
-  if (globalResult == kResultDone)
-    globals_.NotifyGlobalConfig();
+  return globals_.StoreGlobalConfig(&global) == kResultDone ? kResultDone : kResultRegistryFailure;
+}
+
+int ConfigStore::DeleteProfile(const char* name) {
+  if (name == nullptr)
+    return kResultBadName;
+  {
+    // From the lookup to the commit under the write lock: a writer that read the count before
+    // another's delete would renumber profiles that are no longer there.
+    platform::RegistryTransaction transaction(access_.registry());
+    if (!transaction.began())
+      return kResultRegistryFailure;
+    ConfigIndex index = kNameNotFound;
+    uint32_t active = 0;
+    uint32_t count = 0;
+    int refusal = CheckDelete(name, &index, &active, &count);
+    if (refusal != kResultDone)
+      return EndUnchanged(transaction, refusal);
+    if (RemoveProfile(index, active, count) != kResultDone ||
+        EndWritten(transaction) != kResultDone)
+      return kResultRegistryFailure;
+  }
+  globals_.NotifyGlobalConfig();
   return kResultDone;
 }
 
@@ -463,26 +519,21 @@ int ConfigStore::ActivateConfig(const char* name) {
   {
     // The driver reads the tree when told, so the new ActiveConfig is committed first.
     platform::RegistryTransaction transaction(access_.registry());
+    if (!transaction.began())
+      return kResultRegistryFailure;
     index = GetConfigIndex(name);
     if (index < kThirdPartyIndex)
-      return kResultBadName;
+      return EndUnchanged(transaction, kResultBadName);
     if (ReadConfigsDword(kActiveConfigValue, &previous) != 0)
       previous = 0;
-    if (!transaction.began() ||
-        WriteConfigsDword(kActiveConfigValue, static_cast<uint32_t>(index)) != 0) {
+    if (WriteConfigsDword(kActiveConfigValue, static_cast<uint32_t>(index)) != 0)
       return kResultRegistryFailure;
-    }
     ReadProfile(index, &profile);
-    if (transaction.Commit() != RegStatus::kOk)
+    if (EndWritten(transaction) != kResultDone)
       return kResultRegistryFailure;
   }
-  uint8_t buffer[adapter::kSettingsChangedProfileSize] = {};
-  std::memcpy(buffer + adapter::kCommandHeaderSize, &index, sizeof index);
-  std::memcpy(buffer + adapter::kCommandHeaderSize + sizeof index, &profile, sizeof profile);
-  if (driver_.SendCommand(adapter::Direction::kSet, adapter::kCmdSettingsChanged, buffer,
-                          sizeof buffer) == 0) {
+  if (!AnnounceRecord(driver_, index, profile))
     return kResultDone;
-  }
   bool switched = (previous == kThirdPartyIndex) != (index == kThirdPartyIndex);
   if (!switched)
     return kResultDone;

@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
-#include "adapter/adapter_status.h"
-#include "adapter/driver_commands.h"
+#include "store/adapter_facts.h"
 #include "store/global_settings.h"
 #include "store/records.h"
 #include "store/registry_access.h"
+#include "store/settings_announcer.h"
 
 // The profiles of the configuration tree: counting, lookup by name, reading, adding, committing
 // (which also renames), deleting and activating, the defaults of a new profile, the validation
@@ -27,8 +27,8 @@ inline constexpr ConfigIndex kNameNotFound = -1;
 
 class ConfigStore {
  public:
-  ConfigStore(RegistryAccess& access, GlobalSettings& globals, adapter::DriverCommands& driver,
-              adapter::AdapterStatus& status)
+  ConfigStore(RegistryAccess& access, GlobalSettings& globals, SettingsAnnouncer& driver,
+              AdapterFacts& status)
       : access_(access), globals_(globals), driver_(driver), status_(status) {}
 
   // 0 for "ThirdPartyConfig", 1..NumConfigs for a profile; kNameNotFound or kNameUnusable.
@@ -43,8 +43,9 @@ class ConfigStore {
   // 3 without record, 2 for a name that is no profile.
   int ReadProfileByName(const char* name, ProfileRecord* record);
   // Reads profiles 1..count into records[0..count-1] (records has room for 20); 1 when an
-  // argument is missing.
-  int ReadAllProfiles(ProfileRecord* records, uint32_t* count);
+  // argument is missing. A profile whose key is missing reads as an empty record and, when
+  // `missing` is given, sets bit i (profile i + 1) there.
+  int ReadAllProfiles(ProfileRecord* records, uint32_t* count, uint32_t* missing = nullptr);
   // Reads a profile with defaults, dropping out-of-range values and making encryption and EAP
   // method agree. Returns 0.
   int ReadProfileNormalised(ConfigIndex index, ProfileRecord* record);
@@ -76,19 +77,27 @@ class ConfigStore {
   int BootstrapConfigStore();
 
  private:
+  // GetConfigIndex inside the caller's transaction.
+  ConfigIndex FindConfigIndex(const char* name);
   int ReadConfigsDword(std::string_view name, uint32_t* value);
   int WriteConfigsDword(std::string_view name, uint32_t value);
   // NumConfigs capped to the 20 profiles that can exist; 0 when unreadable.
   uint32_t ProfileCountOrZero();
   bool NameTaken(const char* name, uint32_t count);
+  // The lookups and refusals of CommitProfile and DeleteProfile; they write nothing.
+  int CheckCommit(const char* name, const ProfileRecord* record, ConfigIndex* target);
+  int CheckDelete(const char* name, ConfigIndex* index, uint32_t* active, uint32_t* count);
   int RenumberAfterDelete(ConfigIndex deleted, uint32_t count);
+  // The writes of DeleteProfile, inside its transaction: renumbering, the count, the active
+  // index and the auto-profile bits.
+  int RemoveProfile(ConfigIndex index, uint32_t active, uint32_t count);
   void NotifyProfileChange(ConfigIndex index, const char* name);
   int RepairTree();
 
   RegistryAccess& access_;
   GlobalSettings& globals_;
-  adapter::DriverCommands& driver_;
-  adapter::AdapterStatus& status_;
+  SettingsAnnouncer& driver_;
+  AdapterFacts& status_;
 };
 
 }  // namespace zpk::store

@@ -72,23 +72,6 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
   return true;
 }
 
-int HexValue(char c) {
-  if (c >= '0' && c <= '9')
-    return c - '0';
-  c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (c >= 'a' && c <= 'f')
-    return c - 'a' + 10;
-  return -1;
-}
-
-bool IsHexText(std::string_view text) {
-  for (char c : text) {
-    if (HexValue(c) < 0)
-      return false;
-  }
-  return true;
-}
-
 // The checks every EAP accessor makes first.
 int CheckEapRecord(const ProfileRecord* record, uint32_t eapType) {
   if (record == nullptr)
@@ -100,13 +83,33 @@ int CheckEapRecord(const ProfileRecord* record, uint32_t eapType) {
   return kResultDone;
 }
 
-// The writer shared by the EAP setters.
-void WriteCommon(ProfileRecord* record, const char* user, const char* password,
-                 const CertificateReference& ca) {
+// The checks of the static WEP key accessors.
+int CheckWepRecord(const ProfileRecord* record) {
+  if (record->WEPType != kWepTypeStatic && record->WEPType != kWepTypeCkipManual)
+    return kResultWrongWepType;
+  if (record->EAPType != 0)
+    return kResultWrongEapType;
+  return kResultDone;
+}
+
+// The user name (Save1) and the password (Save2) every EAP method keeps at the same place; a
+// null text leaves its field as it is.
+void WriteUserAndPassword(ProfileRecord* record, const char* user, const char* password) {
   if (user != nullptr)
     PutText(record->Save1, kTextOffset, kTextWidth, user);
   if (password != nullptr)
     PutText(record->Save2, kTextOffset, kTextWidth, password);
+}
+
+void ReadUserAndPassword(const ProfileRecord* record, EapCredentials* out) {
+  out->user = TextAt(record->Save1, kTextOffset, kTextWidth);
+  out->password = TextAt(record->Save2, kTextOffset, kTextWidth);
+}
+
+// The writer shared by the EAP setters.
+void WriteCommon(ProfileRecord* record, const char* user, const char* password,
+                 const CertificateReference& ca) {
+  WriteUserAndPassword(record, user, password);
   WriteCertificateReference(record->Save1 + kCertOffset, ca);
 }
 
@@ -142,8 +145,7 @@ int GetPasswordMethod(const ProfileRecord* record, uint32_t eapType, EapCredenti
   if (check != kResultDone)
     return check;
   *out = EapCredentials{};
-  out->user = TextAt(record->Save1, kTextOffset, kTextWidth);
-  out->password = TextAt(record->Save2, kTextOffset, kTextWidth);
+  ReadUserAndPassword(record, out);
   out->ca = ReadCertificateReference(record->Save1 + kCertOffset);
   return kResultDone;
 }
@@ -279,10 +281,7 @@ int SetEapFastCredentials(ProfileRecord* record, const char* user, const char* p
     return check;
   std::memset(record->Save1, 0, kSecretBlockSize);
   std::memset(record->Save2, 0, kSecretBlockSize);
-  if (user != nullptr)
-    PutText(record->Save1, kTextOffset, kTextWidth, user);
-  if (password != nullptr)
-    PutText(record->Save2, kTextOffset, kTextWidth, password);
+  WriteUserAndPassword(record, user, password);
   // The PAC fields are full-width: a 32-character value has no terminator in its field.
   if (pacFile != nullptr)
     std::memcpy(record->Save1 + kPacFileOffset, pacFile, strnlen(pacFile, kPacFieldWidth));
@@ -330,8 +329,7 @@ int GetEapFastCredentials(const ProfileRecord* record, EapCredentials* out) {
   if (check != kResultDone)
     return check;
   *out = EapCredentials{};
-  out->user = TextAt(record->Save1, kTextOffset, kTextWidth);
-  out->password = TextAt(record->Save2, kTextOffset, kTextWidth);
+  ReadUserAndPassword(record, out);
   out->pacFile = TextAt(record->Save1, kPacFileOffset, kPacFieldWidth);
   out->pacPassword = TextAt(record->Save2, kPacPasswordOffset, kPacFieldWidth);
   return kResultDone;
@@ -364,10 +362,8 @@ int SetWepKey(ProfileRecord* record, int number, int kind, const uint8_t* bytes,
       kind > kWepKey104 || (kind != kWepKeyEmpty && bytes == nullptr)) {
     return kResultBadArgument;
   }
-  if (record->WEPType != kWepTypeStatic && record->WEPType != kWepTypeCkipManual)
-    return kResultWrongWepType;
-  if (record->EAPType != 0)
-    return kResultWrongEapType;
+  if (int check = CheckWepRecord(record); check != kResultDone)
+    return check;
   uint8_t* entry = WepEntry(record, static_cast<size_t>(number));
   std::memset(entry, 0, kWepEntrySize);
   PutWord(record->Save4 + kLeadWordOffset, 0);
@@ -391,10 +387,8 @@ int SetWepKey(ProfileRecord* record, int number, int kind, const uint8_t* bytes,
 int GetWepKeys(const ProfileRecord* record, WepKeys* out) {
   if (record == nullptr)
     return kResultInvalidRecord;
-  if (record->WEPType != kWepTypeStatic && record->WEPType != kWepTypeCkipManual)
-    return kResultWrongWepType;
-  if (record->EAPType != 0)
-    return kResultWrongEapType;
+  if (int check = CheckWepRecord(record); check != kResultDone)
+    return check;
   *out = WepKeys{};
   for (size_t number = 1; number <= kWepKeyCount; ++number) {
     const uint8_t* entry = WepEntry(record, number);
@@ -433,10 +427,7 @@ int SetLeapCredentials(ProfileRecord* record, const char* user, const char* pass
     return kResultInvalidRecord;
   if (record->EAPType != kEapLeap)
     return kResultWrongEapType;
-  if (user != nullptr)
-    PutText(record->Save1, kTextOffset, kTextWidth, user);
-  if (password != nullptr)
-    PutText(record->Save2, kTextOffset, kTextWidth, password);
+  WriteUserAndPassword(record, user, password);
   return kResultDone;
 }
 
@@ -446,9 +437,21 @@ int GetLeapCredentials(const ProfileRecord* record, EapCredentials* out) {
   if (record->EAPType != kEapLeap)
     return kResultWrongEapType;
   *out = EapCredentials{};
-  out->user = TextAt(record->Save1, kTextOffset, kTextWidth);
-  out->password = TextAt(record->Save2, kTextOffset, kTextWidth);
+  ReadUserAndPassword(record, out);
   return kResultDone;
+}
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9')
+    return c - '0';
+  c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (c >= 'a' && c <= 'f')
+    return c - 'a' + 10;
+  return -1;
+}
+
+bool IsHexText(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return HexValue(c) >= 0; });
 }
 
 }  // namespace zpk::store

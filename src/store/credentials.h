@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "store/records.h"
 
@@ -104,6 +105,11 @@ int GetWepKeys(const ProfileRecord* record, WepKeys* out);
 // Pre-shared key text of the PSK encryption codes (Save3), 8..63 characters or 64 hex digits.
 int SetPassphrase(ProfileRecord* record, const char* passphrase);
 std::string GetPassphrase(const ProfileRecord& record);
+
+// The value of a hexadecimal digit (either case); -1 for any other character.
+int HexValue(char c);
+// True when every character is a hexadecimal digit (also for empty text).
+bool IsHexText(std::string_view text);
 
 // LEAP keeps only a user name (Save1) and a password (Save2).
 int SetLeapCredentials(ProfileRecord* record, const char* user, const char* password);

@@ -92,7 +92,7 @@ int GlobalSettings::ReadGlobalConfigLive(GlobalConfig* record) {
   if (result != kResultDone || driver_.GetServiceLevel() < kWlanServiceLevel)
     return result;
   uint32_t state = record->RadioState;
-  if (status_.GetRadioState(&state) != adapter::kRadioStateRead)
+  if (status_.GetRadioState(&state) != kRadioStateRead)
     return 1;
   record->RadioState = state;
   return kResultDone;
@@ -115,6 +115,20 @@ int GlobalSettings::WriteGlobalConfig(const GlobalConfig& record) {
   return WriteGlobalValues(access_, record);
 }
 
+int GlobalSettings::StoreRadioState(uint32_t state) {
+  // Read and written under one lock, so that a global write of another process in between is
+  // not undone by this one.
+  platform::RegistryTransaction transaction(access_.registry());
+  if (!transaction.began())
+    return kResultRegistryFailure;
+  GlobalConfig global;
+  ReadGlobalConfig(&global);
+  global.RadioState = state;
+  if (WriteGlobalConfig(global) != 0 || transaction.Commit() != platform::RegStatus::kOk)
+    return kResultRegistryFailure;
+  return kResultDone;
+}
+
 int GlobalSettings::StoreGlobalConfig(const GlobalConfig* record) {
   if (record == nullptr)
     return kResultInvalidRecord;
@@ -135,12 +149,7 @@ int GlobalSettings::StoreGlobalConfig(const GlobalConfig* record) {
 void GlobalSettings::NotifyGlobalConfig() {
   GlobalConfig stored;
   ReadGlobalConfig(&stored);
-  uint8_t buffer[adapter::kSettingsChangedGlobalSize] = {};
-  const ConfigIndex index = kGlobalIndex;
-  std::memcpy(buffer + adapter::kCommandHeaderSize, &index, sizeof index);
-  std::memcpy(buffer + adapter::kCommandHeaderSize + sizeof index, &stored, sizeof stored);
-  driver_.SendCommand(adapter::Direction::kSet, adapter::kCmdSettingsChanged, buffer,
-                      sizeof buffer);
+  AnnounceRecord(driver_, kGlobalIndex, stored);
 }
 
 int GlobalSettings::ApplyGlobalConfig(const GlobalConfig* record) {

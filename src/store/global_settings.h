@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "adapter/adapter_status.h"
-#include "adapter/driver_commands.h"
+#include "store/adapter_facts.h"
 #include "store/records.h"
 #include "store/registry_access.h"
+#include "store/settings_announcer.h"
 
 // The two single records of the store: GlobalConfig (read with defaults, checked, repaired,
 // written and applied, which tells the driver) and ThirdPartyConfig.
@@ -25,8 +25,7 @@ std::string DefaultCertPath(RegistryAccess& access);
 
 class GlobalSettings {
  public:
-  GlobalSettings(RegistryAccess& access, adapter::DriverCommands& driver,
-                 adapter::AdapterStatus& status)
+  GlobalSettings(RegistryAccess& access, SettingsAnnouncer& driver, AdapterFacts& status)
       : access_(access), driver_(driver), status_(status) {}
 
   // 3 without record; else 0 with the defaults overlaid by every value present in the key.
@@ -45,6 +44,9 @@ class GlobalSettings {
   // The checking and writing part of ApplyGlobalConfig, for callers that write more in the same
   // transaction and tell the driver after their commit with NotifyGlobalConfig.
   int StoreGlobalConfig(const GlobalConfig* record);
+  // Stores RadioState (the radio's lasting setting) in the global record; 1 when it could not be
+  // stored. The driver is not told.
+  int StoreRadioState(uint32_t state);
   // Sends the stored record to the driver (SettingsChanged for index -1); the driver's answer is
   // not reported.
   void NotifyGlobalConfig();
@@ -60,8 +62,8 @@ class GlobalSettings {
 
  private:
   RegistryAccess& access_;
-  adapter::DriverCommands& driver_;
-  adapter::AdapterStatus& status_;
+  SettingsAnnouncer& driver_;
+  AdapterFacts& status_;
 };
 
 }  // namespace zpk::store

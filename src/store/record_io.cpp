@@ -2,7 +2,7 @@
 
 #include <strings.h>
 
-#include <optional>
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -14,14 +14,14 @@ using platform::RegStatus;
 
 namespace {
 
-// The values of a record's key, fetched with one query; nullopt when the key is missing.
-std::optional<std::vector<platform::RegValue>> KeyValues(RegistryAccess& access,
-                                                         ConfigIndex index) {
-  std::optional<std::string> key = ConfigKeyPath(index);
-  std::vector<platform::RegValue> values;
-  if (!key || access.registry().EnumValues(*key, &values) != RegStatus::kOk)
-    return std::nullopt;
-  return values;
+// The values of a record's key, fetched with one query; null when the key is missing. The
+// vector is the calling thread's own and is refilled by the next call, so its storage is reused.
+const std::vector<platform::RegValue>* KeyValues(RegistryAccess& access, ConfigIndex index) {
+  thread_local std::vector<platform::RegValue> values;
+  std::string_view key = ConfigKeyPathView(index);
+  if (key.empty() || access.registry().EnumValues(key, &values) != RegStatus::kOk)
+    return nullptr;
+  return &values;
 }
 
 const platform::RegValue* FindValue(const std::vector<platform::RegValue>& values,
@@ -73,14 +73,20 @@ int WriteField(RegistryAccess& access, ConfigIndex index, const RecordField& fie
   return 1;
 }
 
-// Deletes every value of the key, so that nothing the program does not write survives.
-bool ClearValues(platform::Registry& registry, const std::string& key) {
-  std::vector<platform::RegValue> values;
-  if (registry.EnumValues(key, &values) != RegStatus::kOk)
+// Deletes every value of a profile key but those the record writes (stored under the field's
+// own spelling), so that nothing else survives. The record's values are then overwritten in
+// place, which leaves the key as deleting and creating it again would.
+bool RemoveOtherProfileValues(RegistryAccess& access, ConfigIndex index) {
+  const std::vector<platform::RegValue>* values = KeyValues(access, index);
+  if (values == nullptr)
     return false;
-  for (const auto& value : values) {
-    if (registry.DeleteValue(key, value.name) != RegStatus::kOk)
+  for (const platform::RegValue& value : *values) {
+    bool written = std::any_of(kProfileFields.begin(), kProfileFields.end(),
+                               [&](const RecordField& field) { return field.name == value.name; });
+    if (!written &&
+        access.registry().DeleteValue(ConfigKeyPathView(index), value.name) != RegStatus::kOk) {
       return false;
+    }
   }
   return true;
 }
@@ -110,15 +116,11 @@ int ReadProfileValues(RegistryAccess& access, ConfigIndex index, ProfileRecord* 
 int WriteProfileValues(RegistryAccess& access, ConfigIndex index, const ProfileRecord& record) {
   if (!(IsProfileIndex(index) || index == kDefaultSettingsIndex))
     return 1;
-  std::string key = *ConfigKeyPath(index);
-  platform::Registry& registry = access.registry();
-  platform::RegistryTransaction transaction(registry);
-  if (!transaction.began())
+  platform::RegistryTransaction transaction(access.registry());
+  if (!transaction.began() || access.CreateConfigKey(ConfigKeyPathView(index)) != 0 ||
+      !RemoveOtherProfileValues(access, index)) {
     return 1;
-  // A key that gained subkeys cannot be deleted; clearing its values gives the same record.
-  registry.DeleteKey(key);
-  if (access.CreateConfigKey(key) != 0 || !ClearValues(registry, key))
-    return 1;
+  }
   bool allWritten = true;
   for (const RecordField& field : kProfileFields) {
     allWritten &= WriteField(access, index, field, &record) == 0;
@@ -139,7 +141,7 @@ int ReadGlobalValues(RegistryAccess& access, GlobalConfig* record) {
 
 int WriteGlobalValues(RegistryAccess& access, const GlobalConfig& record) {
   platform::RegistryTransaction transaction(access.registry());
-  if (!transaction.began() || access.CreateConfigKey(*ConfigKeyPath(kGlobalIndex)) != 0)
+  if (!transaction.began() || access.CreateConfigKey(ConfigKeyPathView(kGlobalIndex)) != 0)
     return 1;
   bool allWritten = true;
   for (const GlobalNumericField& entry : kGlobalNumericFields) {
@@ -162,7 +164,7 @@ int ReadThirdPartyValues(RegistryAccess& access, ThirdPartyConfig* record) {
 
 int WriteThirdPartyValues(RegistryAccess& access, const ThirdPartyConfig& record) {
   platform::RegistryTransaction transaction(access.registry());
-  if (!transaction.began() || access.CreateConfigKey(*ConfigKeyPath(kThirdPartyIndex)) != 0) {
+  if (!transaction.began() || access.CreateConfigKey(ConfigKeyPathView(kThirdPartyIndex)) != 0) {
     return 1;
   }
   bool allWritten = true;

@@ -11,9 +11,9 @@ namespace zpk::store {
 // Reads every stored value of a profile key (1..20 or 100) over `record`; fields whose value is
 // missing keep what the record had. Returns 0 when the key exists, 1 otherwise.
 int ReadProfileValues(RegistryAccess& access, ConfigIndex index, ProfileRecord* record);
-// Replaces the profile key (1..20 or 100): delete, create, remove survivors, write the 14 values
-// in order. Every value is attempted; returns 1 (and stores nothing) when the key cannot be
-// created or any write fails.
+// Replaces the profile key (1..20 or 100): afterwards it holds the 14 values and nothing else,
+// as if deleted and created again. Every value is attempted; returns 1 (and stores nothing) when
+// the key cannot be created or any write fails.
 int WriteProfileValues(RegistryAccess& access, ConfigIndex index, const ProfileRecord& record);
 
 // Reads every stored GlobalConfig value over `record` (numbers cut to their field's width).

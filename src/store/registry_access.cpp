@@ -13,19 +13,48 @@ using platform::RegStatus;
 using platform::RegType;
 using platform::RegValue;
 
-std::optional<std::string> ConfigKeyPath(ConfigIndex index) {
-  std::string path(kConfigsKey);
+namespace {
+
+// The key paths of every record, formatted once: the record primitives run in loops over the
+// profiles.
+struct KeyPaths {
+  KeyPaths() {
+    std::string configs(kConfigsKey);
+    thirdParty = configs + "\\ThirdPartyConfig";
+    global = configs + "\\GlobalConfig";
+    defaults = configs + "\\DefaultConfigSettings";
+    for (ConfigIndex index = kFirstProfileIndex; index <= kMaxProfiles; ++index) {
+      char name[16];
+      std::snprintf(name, sizeof name, "\\Config%02d", index);
+      profiles[static_cast<size_t>(index)] = configs + name;
+    }
+  }
+  std::string thirdParty;
+  std::string global;
+  std::string defaults;
+  std::array<std::string, kMaxProfiles + 1> profiles;  // by index; 0 unused
+};
+
+}  // namespace
+
+std::string_view ConfigKeyPathView(ConfigIndex index) {
+  static const KeyPaths paths;
   if (index == kThirdPartyIndex)
-    return path + "\\ThirdPartyConfig";
+    return paths.thirdParty;
   if (index == kGlobalIndex)
-    return path + "\\GlobalConfig";
+    return paths.global;
   if (index == kDefaultSettingsIndex)
-    return path + "\\DefaultConfigSettings";
+    return paths.defaults;
   if (!IsProfileIndex(index))
+    return {};
+  return paths.profiles[static_cast<size_t>(index)];
+}
+
+std::optional<std::string> ConfigKeyPath(ConfigIndex index) {
+  std::string_view path = ConfigKeyPathView(index);
+  if (path.empty())
     return std::nullopt;
-  char name[16];
-  std::snprintf(name, sizeof name, "\\Config%02d", index);
-  return path + name;
+  return std::string(path);
 }
 
 std::optional<uint32_t> FieldKeyFor(std::string_view secretName) {
@@ -118,44 +147,44 @@ int RegistryAccess::WriteTextValue(std::string_view key, std::string_view name, 
 
 int RegistryAccess::ReadSecretValue(ConfigIndex index, std::string_view name, uint32_t fieldKey,
                                     uint8_t* dest) {
-  std::optional<std::string> key = ConfigKeyPath(index);
+  std::string_view key = ConfigKeyPathView(index);
   RegValue stored;
-  if (!key || registry_.QueryValue(*key, name, &stored) != RegStatus::kOk)
+  if (key.empty() || registry_.QueryValue(key, name, &stored) != RegStatus::kOk)
     return 1;
   return DecodeSecret(stored, fieldKey, dest);
 }
 
 int RegistryAccess::WriteSecretValue(ConfigIndex index, std::string_view name,
                                      const uint8_t* source, uint32_t fieldKey) {
-  std::optional<std::string> key = ConfigKeyPath(index);
-  if (!key)
+  std::string_view key = ConfigKeyPathView(index);
+  if (key.empty())
     return 1;
   std::array<uint8_t, kSecretBlockSize> scrambled;
   std::memcpy(scrambled.data(), source, kSecretBlockSize);
   SecretScrambler::Scramble(scrambled, fieldKey);
-  return registry_.SetValue(*key, name, RegType::kBinary, scrambled) == RegStatus::kOk ? 0 : 1;
+  return registry_.SetValue(key, name, RegType::kBinary, scrambled) == RegStatus::kOk ? 0 : 1;
 }
 
 int RegistryAccess::ReadRecordDword(ConfigIndex index, std::string_view name, uint32_t* value) {
-  std::optional<std::string> key = ConfigKeyPath(index);
-  return key ? ReadDwordValue(*key, name, value) : 1;
+  std::string_view key = ConfigKeyPathView(index);
+  return key.empty() ? 1 : ReadDwordValue(key, name, value);
 }
 
 int RegistryAccess::WriteRecordDword(ConfigIndex index, std::string_view name, uint32_t value) {
-  std::optional<std::string> key = ConfigKeyPath(index);
-  return key ? WriteDwordValue(*key, name, value) : 1;
+  std::string_view key = ConfigKeyPathView(index);
+  return key.empty() ? 1 : WriteDwordValue(key, name, value);
 }
 
 int RegistryAccess::ReadRecordText(ConfigIndex index, std::string_view name, char* dest,
                                    size_t width) {
-  std::optional<std::string> key = ConfigKeyPath(index);
-  return key ? ReadTextValue(*key, name, dest, width) : 1;
+  std::string_view key = ConfigKeyPathView(index);
+  return key.empty() ? 1 : ReadTextValue(key, name, dest, width);
 }
 
 int RegistryAccess::WriteRecordText(ConfigIndex index, std::string_view name, const char* text,
                                     size_t maxLength) {
-  std::optional<std::string> key = ConfigKeyPath(index);
-  return key ? WriteTextValue(*key, name, text, maxLength) : 1;
+  std::string_view key = ConfigKeyPathView(index);
+  return key.empty() ? 1 : WriteTextValue(key, name, text, maxLength);
 }
 
 int RegistryAccess::CreateConfigKey(std::string_view key) {

@@ -33,6 +33,8 @@ inline constexpr size_t kMaxTextValueBytes = 480;
 
 // The key path of a record, or nullopt for an index that names none (0, 1..20, -1, 100 do).
 std::optional<std::string> ConfigKeyPath(ConfigIndex index);
+// The same without a copy; empty for an index that names no record.
+std::string_view ConfigKeyPathView(ConfigIndex index);
 
 // The scrambling key of a secret value name (Save1..Save4, adminPWD); nullopt for other names.
 std::optional<uint32_t> FieldKeyFor(std::string_view secretName);

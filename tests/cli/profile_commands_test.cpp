@@ -68,6 +68,21 @@ TEST_F(ConfigCommandsTest, FreshStoreIsBootstrappedWithTheDefaultProfile) {
   EXPECT_EQ(run.out, "* 1  Default  SSID=  WEPType=0 (None)\n");
 }
 
+TEST_F(ConfigCommandsTest, ListSaysWhichCountedProfilesAreMissing) {
+  ASSERT_EQ(Run({"profile", "list"}).status, kExitOk);
+  ASSERT_EQ(Run({"reg", "add",
+                 "HKLM\\SYSTEM\\CurrentControlSet\\Services\\MRW_CF\\MRWCF1\\Parms\\Configs",
+                 "NumConfigs", "--type", "dword", "--data", "3"})
+                .status,
+            kExitOk);
+  CliRun run = Run({"profile", "list"});
+  EXPECT_EQ(run.status, kExitOk) << run.err;
+  EXPECT_EQ(run.out,
+            "* 1  Default  SSID=  WEPType=0 (None)\n"
+            "  2  (missing: no stored profile)\n"
+            "  3  (missing: no stored profile)\n");
+}
+
 TEST_F(ConfigCommandsTest, AddTakesLabelsAndShowHidesSecrets) {
   std::string passphrase = File("psk", "correct horse battery\n");
   CliRun add = Change({"profile", "add", "Office", "SSID=Office", "WEPType=WPA2 PSK",

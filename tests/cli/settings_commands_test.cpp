@@ -79,6 +79,7 @@ TEST_F(SettingsCommandsTest, ExportThenAddGivesUniqueNames) {
   CliRun added =
       Run(target, {"import", file, "--profiles", "--add", "--admin-password-file", password_});
   ASSERT_EQ(added.status, kExitOk) << added.err;
+  EXPECT_EQ(added.out, "profile \"Office\" added as \"Office_1\"\n1 profile added\n");
   EXPECT_NE(ConfigName(target, 1).find("\"Office\""), std::string::npos);
   EXPECT_NE(ConfigName(target, 2).find("\"Office_1\""), std::string::npos) << ConfigName(target, 2);
 }

@@ -5,34 +5,14 @@
 #include <stdlib.h>
 
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
-#include "adapter/driver_channel.h"
-#include "e2e/process.h"
-#include "platform/device_io.h"
+#include "e2e/simulator_fixture.h"
 #include "platform/icmp_echo.h"
-#include "platform/named_event.h"
-#include "platform/paths.h"
-#include "platform/sqlite_registry.h"
-#include "platform/unix_socket.h"
-#include "store/record_io.h"
 
 namespace zpk::e2e {
 namespace {
 
 using ::testing::HasSubstr;
-
-const std::string kMrwsimd = ZPK_MRWSIMD_PATH;
-const std::string kZpkctl = ZPK_ZPKCTL_PATH;
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 std::vector<std::string> Lines(const std::string& text, const char* separator = "\n") {
   std::vector<std::string> lines;
@@ -43,68 +23,27 @@ std::vector<std::string> Lines(const std::string& text, const char* separator = 
   return lines;
 }
 
-class DiagE2eTest : public ::testing::Test {
+class DiagE2eTest : public SimulatorFixture {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/zpkdiagXXXXXX";
-    dir_ = mkdtemp(pattern);
-    registry_ = dir_ + "/registry.db";
-    runtime_ = dir_ + "/run";
+    SimulatorFixture::SetUp();
     logFile_ = dir_ + "/ib_queue.log";
     ASSERT_EQ(Zpkctl({"reg", "import", Source("sim/installer.reg")}).first, 0);
     ASSERT_EQ(Zpkctl({"reg", "import", Source("sim/office_profile.reg")}).first, 0);
     ASSERT_EQ(Zpkctl({"log-level", "set", "Text(High)"}).first, 0);
   }
-  void TearDown() override {
-    sim_.reset();
-    std::filesystem::remove_all(dir_);
-  }
 
-  std::pair<int, std::string> Zpkctl(std::vector<std::string> args) {
-    std::vector<std::string> argv = {kZpkctl, "--registry", registry_, "--runtime-dir", runtime_};
-    argv.insert(argv.end(), args.begin(), args.end());
-    Process zpkctl(argv, dir_ + "/zpkctl.out", dir_ + "/zpkctl.err");
-    int status = zpkctl.Wait(std::chrono::seconds(60));
-    return {status, zpkctl.Output()};
-  }
-  std::string LastError() { return ReadFile(dir_ + "/zpkctl.err"); }
-
-  void StartSimulator() {
-    sim_ = std::make_unique<Process>(
-        std::vector<std::string>{kMrwsimd, "--registry", registry_, "--runtime-dir", runtime_,
-                                 "--env", Source("sim/default_environment.json"), "--log-file",
-                                 logFile_},
-        dir_ + "/sim.out", dir_ + "/sim.err");
-    std::string device = platform::DeviceSocketPath(runtime_, adapter::kDeviceName);
-    ASSERT_TRUE(Eventually([&] { return platform::ConnectStream(device).valid(); },
-                           std::chrono::seconds(10)));
-  }
+  void StartSimulator() { SimulatorFixture::StartSimulator({"--log-file", logFile_}); }
 
   // Connects with the Office profile, as activating it does.
   void Connect() {
-    std::string error;
-    auto registry = platform::SqliteRegistry::Open(registry_, &error);
-    store::RegistryAccess access(*registry);
-    store::ProfileRecord record{};
-    ASSERT_EQ(store::ReadProfileValues(access, 1, &record), 0);
-    platform::SocketDeviceIo devices(runtime_);
-    platform::SocketNamedEvents events(runtime_);
-    adapter::DecliningBridge bridge;
-    adapter::DriverChannel channel(devices, events, bridge);
-    std::vector<uint8_t> buffer(adapter::kSettingsChangedProfileSize);
-    const store::ConfigIndex index = 1;
-    std::memcpy(buffer.data() + 8, &index, 4);
-    std::memcpy(buffer.data() + 12, &record, sizeof(record));
-    ASSERT_NE(channel.SendCommand(adapter::Direction::kSet, adapter::kCmdSettingsChanged,
-                                  buffer.data(), adapter::kSettingsChangedProfileSize),
-              0u);
+    ASSERT_NE(SendSettingsChanged(1), 0u);
     ASSERT_TRUE(Eventually(
         [&] { return Zpkctl({"status"}).second.find("Connected to Office") != std::string::npos; },
         std::chrono::seconds(10)));
   }
 
-  std::string dir_, registry_, runtime_, logFile_;
-  std::unique_ptr<Process> sim_;
+  std::string logFile_;
 };
 
 TEST_F(DiagE2eTest, PingLoopbackThreeTimesAndTheServiceLogsStartAndStop) {
@@ -148,6 +87,16 @@ TEST_F(DiagE2eTest, PingLoopbackThreeTimesAndTheServiceLogsStartAndStop) {
   EXPECT_EQ(Zpkctl({"ping", "127.0.0.1", "--payload", "100"}).first, 2);
 }
 
+TEST_F(DiagE2eTest, PingWithoutDestinationAnswersFromTheAccessPointOnLoopback) {
+  if (!platform::OpenIcmpEcho()->IsValid())
+    GTEST_SKIP() << "neither an ICMP datagram socket nor a raw socket is allowed here";
+  StartSimulator();
+  Connect();
+  auto [status, out] = Zpkctl({"ping", "--count", "1"});
+  EXPECT_EQ(status, 0) << LastError();
+  EXPECT_THAT(out, ::testing::ContainsRegex("\\(1\\) 127\\.20\\.0\\.1 success [0-9]+ ms")) << out;
+}
+
 TEST_F(DiagE2eTest, PingWithoutAnAddressIsRefused) {
   // No adapter answers, so there is no own address to ping from.
   EXPECT_EQ(Zpkctl({"ping", "127.0.0.1", "--count", "1"}).first, 1);
@@ -163,9 +112,9 @@ TEST_F(DiagE2eTest, RenewReleasesAndRenewsTheSimulatedLease) {
             "***Release/Renew***\nRelease OS call success\nRenew OS call success\n"
             "---End Release/Renew---\n");
   const std::string simLog = ReadFile(dir_ + "/sim.err");
-  EXPECT_THAT(simLog, HasSubstr("dhcp: released 10.20.0."));
-  EXPECT_THAT(simLog, HasSubstr("dhcp: renewed 10.20.0."));
-  EXPECT_THAT(Zpkctl({"status"}).second, HasSubstr("IP:       10.20.0."));
+  EXPECT_THAT(simLog, HasSubstr("dhcp: released 127.20.0."));
+  EXPECT_THAT(simLog, HasSubstr("dhcp: renewed 127.20.0."));
+  EXPECT_THAT(Zpkctl({"status"}).second, HasSubstr("IP:       127.20.0."));
 }
 
 TEST_F(DiagE2eTest, ReconnectSwitchesTheRadioAndTheAdapterComesBack) {
@@ -194,7 +143,7 @@ TEST_F(DiagE2eTest, ReportMatchesTheCurrentState) {
   EXPECT_EQ(lines[0], "***Diagnostics***");
   EXPECT_EQ(lines[1], "ZPK v48.3.2.33 Driver v3.04.17");
   EXPECT_THAT(lines[4], ::testing::StartsWith("Client Name:"));
-  EXPECT_THAT(lines[6], ::testing::StartsWith(" AP Name:AP-3F-East IP: 10.20.0.1"));
+  EXPECT_THAT(lines[6], ::testing::StartsWith(" AP Name:AP-3F-East IP: 127.20.0.1"));
   EXPECT_EQ(lines[8], "Profile Name: Office");
   EXPECT_EQ(lines[9], "1 configs, current 1, name Office");
   EXPECT_THAT(text, HasSubstr("\r\nConfig Dump Office\r\n client name zpk-demo\r\n"));

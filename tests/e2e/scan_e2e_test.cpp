@@ -3,28 +3,12 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
-#include "adapter/driver_commands.h"
-#include "e2e/process.h"
-#include "platform/paths.h"
-#include "platform/unix_socket.h"
+#include "e2e/simulator_fixture.h"
 
 namespace zpk::e2e {
 namespace {
-
-const std::string kMrwsimd = ZPK_MRWSIMD_PATH;
-const std::string kZpkctl = ZPK_ZPKCTL_PATH;
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // What the scan dialog would show of a network, and what classifies it.
 struct Row {
@@ -47,44 +31,11 @@ const std::vector<Row> kDefaultNetworks = {
     {"Cafe-Weak", "00:11:22:33:44:99", "WPA2 PSK", 1, 5, 0},
 };
 
-class ScanE2eTest : public ::testing::Test {
+class ScanE2eTest : public SimulatorFixture {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/zpkscanXXXXXX";
-    dir_ = mkdtemp(pattern);
-    registry_ = dir_ + "/registry.db";
-    runtime_ = dir_ + "/run";
+    SimulatorFixture::SetUp();
     ASSERT_EQ(Zpkctl({"reg", "import", Source("sim/installer.reg")}).first, 0);
-  }
-  void TearDown() override {
-    if (sim_)
-      sim_->Stop();
-    sim_.reset();
-    std::filesystem::remove_all(dir_);
-  }
-
-  std::pair<int, std::string> Zpkctl(std::vector<std::string> args) {
-    std::vector<std::string> argv = {kZpkctl, "--registry", registry_, "--runtime-dir", runtime_};
-    argv.insert(argv.end(), args.begin(), args.end());
-    Process zpkctl(argv, dir_ + "/zpkctl.out", dir_ + "/zpkctl.err");
-    int status = zpkctl.Wait(std::chrono::seconds(60));
-    return {status, zpkctl.Output()};
-  }
-
-  void StartSimulator(std::vector<std::string> extra) {
-    std::vector<std::string> argv = {kMrwsimd,
-                                     "--registry",
-                                     registry_,
-                                     "--runtime-dir",
-                                     runtime_,
-                                     "--env",
-                                     Source("sim/default_environment.json")};
-    argv.insert(argv.end(), extra.begin(), extra.end());
-    sim_ = std::make_unique<Process>(argv, dir_ + "/sim.out", dir_ + "/sim.err");
-    const std::string device = platform::DeviceSocketPath(runtime_, adapter::kDeviceName);
-    for (int i = 0; i < 200 && !platform::ConnectStream(device).valid(); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    ASSERT_TRUE(platform::ConnectStream(device).valid());
   }
 
   std::vector<Row> ScanRows() {
@@ -98,11 +49,6 @@ class ScanE2eTest : public ::testing::Test {
     }
     return rows;
   }
-
-  std::string SimulatorLog() { return ReadFile(dir_ + "/sim.err"); }
-
-  std::string dir_, registry_, runtime_;
-  std::unique_ptr<Process> sim_;
 };
 
 TEST_F(ScanE2eTest, DevicePathAtNdis51) {

@@ -4,28 +4,15 @@
 #include <stdlib.h>
 
 #include <chrono>
-#include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <thread>
 
-#include "adapter/driver_commands.h"
-#include "e2e/process.h"
-#include "platform/paths.h"
-#include "platform/unix_socket.h"
+#include "e2e/simulator_fixture.h"
 
 namespace zpk::e2e {
 namespace {
 
-const std::string kMrwsimd = ZPK_MRWSIMD_PATH;
-const std::string kZpkctl = ZPK_ZPKCTL_PATH;
 constexpr char kConfigsKey[] =
     "HKEY_LOCAL_MACHINE\\SYSTEM\\CurrentControlSet\\Services\\MRW_CF\\MRWCF1\\Parms\\Configs";
-
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 void Replace(std::string& text, const std::string& from, const std::string& to) {
   size_t at = text.find(from);
@@ -33,32 +20,24 @@ void Replace(std::string& text, const std::string& from, const std::string& to) 
   text.replace(at, from.size(), to);
 }
 
-class SettingsE2eTest : public ::testing::Test {
+class SettingsE2eTest : public SimulatorFixture {
  protected:
   void SetUp() override {
     ::unsetenv("ZPK_DEFAULT_ADMIN_PASSWORD");
-    char pattern[] = "/tmp/zpksetXXXXXX";
-    dir_ = mkdtemp(pattern);
-    runtime_ = dir_ + "/run";
+    SimulatorFixture::SetUp();
     std::ofstream(dir_ + "/password") << "VIDOVU\n";
   }
-  void TearDown() override {
-    sim_.reset();
-    std::filesystem::remove_all(dir_);
-  }
 
+  // zpkctl on `registry`: its exit status and what it wrote on both outputs.
   std::pair<int, std::string> Zpkctl(const std::string& registry, std::vector<std::string> args) {
-    std::vector<std::string> argv = {kZpkctl, "--registry", registry, "--runtime-dir", runtime_};
-    argv.insert(argv.end(), args.begin(), args.end());
-    Process zpkctl(argv, dir_ + "/zpkctl.out", dir_ + "/zpkctl.err");
-    int status = zpkctl.Wait(std::chrono::seconds(60));
-    return {status, zpkctl.Output() + ReadText(dir_ + "/zpkctl.err")};
+    auto [status, out] = ZpkctlOn(registry, std::move(args));
+    return {status, out + LastError()};
   }
 
   // A store whose profile 1 is "Home" (a network nobody offers) and profile 2 the demo's Office
   // profile, with Office in force.
   std::string SourceStore() {
-    std::string reg = ReadText(Source("sim/office_profile.reg"));
+    std::string reg = ReadFile(Source("sim/office_profile.reg"));
     Replace(reg, "\"ActiveConfig\"=dword:00000001", "\"ActiveConfig\"=dword:00000002");
     Replace(reg, "\"NumConfigs\"=dword:00000001", "\"NumConfigs\"=dword:00000002");
     Replace(reg, "Configs\\Config01]", "Configs\\Config02]");
@@ -71,20 +50,7 @@ class SettingsE2eTest : public ::testing::Test {
     return registry;
   }
 
-  void StartSimulator(const std::string& registry) {
-    sim_ = std::make_unique<Process>(
-        std::vector<std::string>{kMrwsimd, "--registry", registry, "--runtime-dir", runtime_,
-                                 "--env", Source("sim/default_environment.json")},
-        dir_ + "/sim.out", dir_ + "/sim.err");
-    std::string device = platform::DeviceSocketPath(runtime_, adapter::kDeviceName);
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!platform::ConnectStream(device).valid() && std::chrono::steady_clock::now() < deadline)
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    ASSERT_TRUE(platform::ConnectStream(device).valid());
-  }
-
-  std::string dir_, runtime_;
-  std::unique_ptr<Process> sim_;
+  void StartSimulator(const std::string& registry) { StartSimulatorOn(registry); }
 };
 
 TEST_F(SettingsE2eTest, ReplaceActivatesTheFilesSecondProfileOnTheAdapter) {

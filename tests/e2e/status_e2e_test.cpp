@@ -2,82 +2,17 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <cstring>
-#include <filesystem>
-
-#include "adapter/driver_channel.h"
-#include "e2e/process.h"
-#include "platform/device_io.h"
-#include "platform/named_event.h"
-#include "platform/paths.h"
-#include "platform/sqlite_registry.h"
-#include "platform/unix_socket.h"
-#include "store/record_io.h"
+#include "e2e/simulator_fixture.h"
 
 namespace zpk::e2e {
 namespace {
 
-const std::string kMrwsimd = ZPK_MRWSIMD_PATH;
-const std::string kZpkctl = ZPK_ZPKCTL_PATH;
-
-class StatusE2eTest : public ::testing::Test {
+class StatusE2eTest : public SimulatorFixture {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/zpke2eXXXXXX";
-    dir_ = mkdtemp(pattern);
-    registry_ = dir_ + "/registry.db";
-    runtime_ = dir_ + "/run";
+    SimulatorFixture::SetUp();
     ASSERT_EQ(Zpkctl({"reg", "import", Source("sim/installer.reg")}).first, 0);
   }
-  void TearDown() override {
-    sim_.reset();
-    std::filesystem::remove_all(dir_);
-  }
-
-  // Runs zpkctl to completion; its exit status and standard output.
-  std::pair<int, std::string> Zpkctl(std::vector<std::string> args) {
-    std::vector<std::string> argv = {kZpkctl, "--registry", registry_, "--runtime-dir", runtime_};
-    argv.insert(argv.end(), args.begin(), args.end());
-    Process zpkctl(argv, dir_ + "/zpkctl.out", dir_ + "/zpkctl.err");
-    int status = zpkctl.Wait(std::chrono::seconds(30));
-    return {status, zpkctl.Output()};
-  }
-
-  void StartSimulator(std::vector<std::string> extra = {}) {
-    std::vector<std::string> argv = {kMrwsimd,
-                                     "--registry",
-                                     registry_,
-                                     "--runtime-dir",
-                                     runtime_,
-                                     "--env",
-                                     Source("sim/default_environment.json")};
-    argv.insert(argv.end(), extra.begin(), extra.end());
-    sim_ = std::make_unique<Process>(argv, dir_ + "/sim.out", dir_ + "/sim.err");
-    std::string device = platform::DeviceSocketPath(runtime_, adapter::kDeviceName);
-    ASSERT_TRUE(Eventually([&] { return platform::ConnectStream(device).valid(); },
-                           std::chrono::seconds(10)));
-  }
-
-  // Sends SettingsChanged for profile `index` as stored, the way activating it does.
-  uint32_t SendSettingsChanged(store::ConfigIndex index) {
-    std::string error;
-    auto registry = platform::SqliteRegistry::Open(registry_, &error);
-    store::RegistryAccess access(*registry);
-    store::ProfileRecord record{};
-    EXPECT_EQ(store::ReadProfileValues(access, index, &record), 0);
-    platform::SocketDeviceIo devices(runtime_);
-    platform::SocketNamedEvents events(runtime_);
-    adapter::DecliningBridge bridge;
-    adapter::DriverChannel channel(devices, events, bridge);
-    std::vector<uint8_t> buffer(adapter::kSettingsChangedProfileSize);
-    std::memcpy(buffer.data() + 8, &index, 4);
-    std::memcpy(buffer.data() + 12, &record, sizeof(record));
-    return channel.SendCommand(adapter::Direction::kSet, adapter::kCmdSettingsChanged,
-                               buffer.data(), adapter::kSettingsChangedProfileSize);
-  }
-
-  std::string dir_, registry_, runtime_;
-  std::unique_ptr<Process> sim_;
 };
 
 TEST_F(StatusE2eTest, WithoutTheSimulatorTheAdapterIsDown) {
@@ -98,7 +33,7 @@ TEST_F(StatusE2eTest, OfficeProfileConnectsAndTheWatchFollowsTheSimulator) {
   auto [status, out] = Zpkctl({"status"});
   EXPECT_EQ(status, 0);
   EXPECT_NE(out.find("Status: Connected to Office\n"), std::string::npos) << out;
-  EXPECT_NE(out.find("IP:       10.20.0."), std::string::npos) << out;
+  EXPECT_NE(out.find("IP:       127.20.0."), std::string::npos) << out;
   EXPECT_NE(out.find(" dBm\n"), std::string::npos) << out;
   EXPECT_EQ(out.find("-- dBm"), std::string::npos) << out;
   EXPECT_NE(out.find("AP name: AP-3F-East\n"), std::string::npos) << out;

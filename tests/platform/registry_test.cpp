@@ -1,6 +1,7 @@
 #include "platform/registry.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -204,6 +205,74 @@ TEST(SqliteRegistryTest, TwoConnectionsSeeEachOthersWrites) {
   RegValue value;
   ASSERT_EQ(second->QueryValue("K", "V", &value), RegStatus::kOk);
   EXPECT_EQ(value.data, Bytes({7}));
+  std::filesystem::remove_all(dir);
+}
+
+// A file system layer over the default one that counts the syncs of write-ahead logs: what a
+// power loss cannot take away.
+class WalSyncCounter {
+ public:
+  WalSyncCounter() {
+    real_ = sqlite3_vfs_find(nullptr);
+    vfs_ = *real_;
+    vfs_.zName = "zpk-wal-sync-counter";
+    vfs_.xOpen = Open;
+    sqlite3_vfs_register(&vfs_, 1);
+  }
+  ~WalSyncCounter() {
+    sqlite3_vfs_register(real_, 1);
+    sqlite3_vfs_unregister(&vfs_);
+  }
+  static int syncs() { return syncs_; }
+
+ private:
+  static int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+    int rc = real_->xOpen(real_, name, file, flags, outFlags);
+    if (rc == SQLITE_OK && (flags & SQLITE_OPEN_WAL) != 0 && file->pMethods != nullptr) {
+      realWalMethods_ = file->pMethods;
+      walMethods_ = *file->pMethods;
+      walMethods_.xSync = Sync;
+      file->pMethods = &walMethods_;
+    }
+    return rc;
+  }
+  static int Sync(sqlite3_file* file, int flags) {
+    ++syncs_;
+    return realWalMethods_->xSync(file, flags);
+  }
+
+  static inline sqlite3_vfs* real_ = nullptr;
+  static inline sqlite3_vfs vfs_{};
+  static inline const sqlite3_io_methods* realWalMethods_ = nullptr;
+  static inline sqlite3_io_methods walMethods_{};
+  static inline int syncs_ = 0;
+};
+
+TEST(SqliteRegistryTest, FlushedWritesAreSyncedWhileAReaderHoldsTheLog) {
+  auto dir = TempDir();
+  auto path = (dir / "registry.db").string();
+  {
+    WalSyncCounter counter;
+    std::string error;
+    auto registry = SqliteRegistry::Open(path, &error);
+    ASSERT_NE(registry, nullptr) << error;
+    ASSERT_EQ(registry->CreateKey("K"), RegStatus::kOk);
+    ASSERT_EQ(registry->Flush("K"), RegStatus::kOk);  // the log holds nothing uncopied now
+    // Another process reading the store keeps the checkpoint from copying the new write.
+    sqlite3* reader = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &reader), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM reg_keys;", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    // The first write after a checkpoint starts the log over, which syncs its header.
+    ASSERT_EQ(registry->SetValue("K", "v", RegType::kDword, Bytes({1, 0, 0, 0})), RegStatus::kOk);
+    int before = WalSyncCounter::syncs();
+    ASSERT_EQ(registry->SetValue("K", "v", RegType::kDword, Bytes({2, 0, 0, 0})), RegStatus::kOk);
+    ASSERT_EQ(registry->Flush("K"), RegStatus::kOk);
+    EXPECT_GT(WalSyncCounter::syncs(), before);
+    sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(reader);
+  }
   std::filesystem::remove_all(dir);
 }
 

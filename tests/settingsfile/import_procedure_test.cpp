@@ -59,12 +59,10 @@ struct Store {
     access.ReadDwordValue(store::kConfigsKey, name, &value);
     return value;
   }
-  // Every key and value, to compare a store before and after a refused import; the import's
-  // own note of the file's ActiveConfig is left out.
+  // Every key and value, to compare a store before and after a refused import.
   std::map<std::string, std::string> Snapshot() {
     std::map<std::string, std::string> out;
     Walk("SYSTEM", &out);
-    out.erase(std::string(store::kConfigsKey) + "/" + std::string(store::kImportActiveConfigValue));
     return out;
   }
   ImportOutcome Import(const std::string& path, ImportChoices choices) {
@@ -243,18 +241,90 @@ TEST_F(ImportProcedureTest, MessagesOfTheProcedure) {
   std::string path = Export("msgs.mrw", {Store::Profile("X")});
   EXPECT_EQ(target.Import(path, ImportChoices{false, false, false, true}).message,
             "Nothing to import!");
-  Store source;
-  store::GlobalConfig badGlobal = store::DefaultGlobalConfig(source.access);
-  badGlobal.Frag = 2346;
-  std::string globalPath = Export("global.mrw", {}, 1, &badGlobal);
+  std::string globalPath = Export("global.mrw", {});
   ImportOutcome ok = target.Import(globalPath, ImportChoices{true, true, false, true});
   EXPECT_EQ(ok.message, "");
+  EXPECT_EQ(ok.changes, (std::vector<std::string>{"global settings replaced",
+                                                  "third party settings replaced"}));
   ASSERT_TRUE(ok.global.has_value());
   ASSERT_TRUE(ok.thirdParty.has_value());
   EXPECT_EQ(std::string(ok.thirdParty->ClientName), "third");
   store::ThirdPartyConfig stored{};
   target.globals.ReadThirdPartyConfig(&stored);
   EXPECT_EQ(stored.TxPower, 20u);
+}
+
+TEST_F(ImportProcedureTest, PartRefusedLateLeavesTheStoreAsItWas) {
+  // Export refuses a global record out of range, so the file's text is edited; the profiles
+  // before it in the procedure are valid and would be stored first.
+  std::string path = Export("bad_global.mrw", {Store::Profile("One"), Store::Profile("Two")}, 2);
+  std::string text = Plain(path);
+  size_t frag = text.find("<Frag>");
+  text.replace(frag, text.find("</Frag>") - frag, "<Frag>100");
+  Scramble(path, text);
+  for (ImportChoices choices : {kAll, ImportChoices{true, true, true, false}}) {
+    Store target;
+    target.Seed({"Keep1", "Keep2"}, 1);
+    auto before = target.Snapshot();
+    ImportOutcome outcome = target.Import(path, choices);
+    EXPECT_EQ(outcome.message, "Error in importing global settings");
+    EXPECT_EQ(outcome.result, store::kResultInvalidRecord);
+    EXPECT_TRUE(target.Snapshot() == before);
+    EXPECT_TRUE(target.driver.sent.empty());
+  }
+}
+
+TEST_F(ImportProcedureTest, DamagedAdministratorPasswordIsRefusedOrReported) {
+  // Flip each bit of the stored password block in turn: the file has no checksum, so a flip in
+  // the text imports, but the summary must say the password changed; a flip that makes the
+  // length word disagree with the text must be refused with nothing stored.
+  std::string path = Export("password.mrw", {});
+  std::string text = Plain(path);
+  size_t start = text.find("<adminPWD>") + std::strlen("<adminPWD>");
+  int refused = 0;
+  int reported = 0;
+  for (size_t digit = 0; digit < 2 * store::kSecretBlockSize; ++digit) {
+    std::string damaged = text;
+    char& c = damaged[start + digit];
+    int value = std::stoi(std::string(1, c), nullptr, 16) ^ (1 << (digit % 4));
+    c = "0123456789abcdef"[value];
+    Scramble(path, damaged);
+    Store target;
+    target.Seed({"Keep"});
+    store::GlobalConfig was{};
+    target.globals.ReadGlobalConfig(&was);
+    auto before = target.Snapshot();
+    ImportOutcome outcome = target.Import(path, ImportChoices{true, false, false, true});
+    store::GlobalConfig now{};
+    target.globals.ReadGlobalConfig(&now);
+    bool changed = std::memcmp(was.adminPWD, now.adminPWD, 124) != 0;
+    if (outcome.result != store::kResultDone) {
+      EXPECT_EQ(outcome.message, "Error in importing global settings") << digit;
+      EXPECT_TRUE(target.Snapshot() == before) << digit;
+      ++refused;
+      continue;
+    }
+    std::string expected = changed ? "global settings replaced; the administrator password changed"
+                                   : "global settings replaced";
+    EXPECT_EQ(outcome.changes, std::vector<std::string>{expected}) << digit;
+    reported += changed;
+  }
+  EXPECT_GT(refused, 0);
+  EXPECT_GT(reported, 0);
+}
+
+TEST_F(ImportProcedureTest, SummarySaysWhatChanged) {
+  std::string path = Export("summary.mrw", {Store::Profile("One"), Store::Profile("Two")}, 2);
+  Store target;
+  target.Seed({"Old"});
+  ImportOutcome replaced = target.Import(path, kAll);
+  EXPECT_EQ(replaced.changes, (std::vector<std::string>{"profile list replaced by 2 profiles",
+                                                        "global settings replaced",
+                                                        "third party settings replaced"}));
+  ImportOutcome added = target.Import(path, kAddProfiles);
+  EXPECT_EQ(added.changes,
+            (std::vector<std::string>{"profile \"One\" added as \"One_1\"",
+                                      "profile \"Two\" added as \"Two_1\"", "2 profiles added"}));
 }
 
 TEST_F(ImportProcedureTest, ExportImportRoundTripsProfiles) {

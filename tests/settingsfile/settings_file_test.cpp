@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/memory_registry.h"
 #include "settingsfile/settings_export.h"
 #include "settingsfile/settings_format.h"
 #include "settingsfile/settings_import.h"
@@ -106,20 +105,10 @@ class SettingsFileTest : public testing::Test {
     return bytes;
   }
   int Import(const std::string& path, ImportRequest* request) {
-    return ImportSettings(path, request, access_);
+    return ImportSettings(path, request);
   }
-  std::optional<uint32_t> ImportActiveConfig() {
-    uint32_t value = 0;
-    if (access_.ReadDwordValue(store::kConfigsKey, store::kImportActiveConfigValue, &value) != 0)
-      return std::nullopt;
-    return value;
-  }
-
-  void SetUp() override { ASSERT_EQ(access_.CreateConfigKey(store::kConfigsKey), 0); }
 
   AcceptAll checks_;
-  platform::MemoryRegistry registry_;
-  store::RegistryAccess access_{registry_};
 };
 
 TEST_F(SettingsFileTest, ExportThenImportRoundTripsEveryCarriedByte) {
@@ -134,7 +123,7 @@ TEST_F(SettingsFileTest, ExportThenImportRoundTripsEveryCarriedByte) {
   ImportRequest in{profiles.data(), 0, &thirdParty, &global};
   ASSERT_EQ(Import(path, &in), store::kResultDone);
   EXPECT_EQ(in.profileCount, 20);
-  EXPECT_EQ(ImportActiveConfig(), 2u);
+  EXPECT_EQ(in.activeConfig, 2);
   for (int i = 0; i < 20; ++i)
     EXPECT_EQ(std::memcmp(&profiles[i], &records.profiles[i], sizeof(ProfileRecord)), 0) << i;
   EXPECT_EQ(std::memcmp(&thirdParty, &records.thirdParty, sizeof thirdParty), 0);
@@ -338,7 +327,7 @@ TEST_F(SettingsFileTest, ImportDecodingRules) {
   EXPECT_EQ(thirdParty.RadioMode, 0u);
   // Without numConfigs the count is the number of profiles read; missing ActiveConfig gives 1.
   EXPECT_EQ(request.profileCount, 2);
-  EXPECT_EQ(ImportActiveConfig(), 1u);
+  EXPECT_EQ(request.activeConfig, 1);
   EXPECT_EQ(std::string(profiles[0].ConfigName), std::string(32, 'N'));
   EXPECT_EQ(std::string(profiles[0].SSID), "a&b");
   EXPECT_EQ(std::string(profiles[1].ConfigName), "Two");

@@ -13,6 +13,7 @@ store::ProfileRecord Profile(const char* ssid, uint32_t wepType, uint32_t eapTyp
   std::strcpy(record.SSID, ssid);
   record.WEPType = wepType;
   record.EAPType = eapType;
+  record.RadioMode = kRadioModeAllBands;
   return record;
 }
 
@@ -101,6 +102,45 @@ TEST(ConnectionFitTest, SecurityAndCredentialsDecide) {
 
   for (const Case& c : cases)
     EXPECT_EQ(ChooseNetwork(c.record, environment), c.network) << c.what;
+}
+
+// A radio joins only on a band it has (2.4 GHz always, 5 GHz with bit 0x1 of its radio type) and
+// the profile's RadioMode allows.
+TEST(ConnectionFitTest, AdapterBandsAndRadioModeDecide) {
+  struct Case {
+    uint32_t radioType;
+    uint32_t radioMode;
+    const char* ssid;  // "" joins the strongest reachable open network
+    std::optional<size_t> network;
+  };
+  const Case cases[] = {
+      {3, 10, "", 0},     // ABGN radio, ABGN mode: the strong 5 GHz network
+      {0x103, 5, "", 0},  // ABG mode with the flag bit
+      {0, 10, "", 1},     // BG radio: only 2.4 GHz
+      {2, 10, "Five", std::nullopt},
+      {0x100, 11, "Five", std::nullopt},
+      {3, 1, "", 1},  // "BG Rates Full"
+      {3, 0, "Five", std::nullopt},
+      {3, 12, "Five", std::nullopt},  // "BGN Rates Full"
+      {3, 8, "Two", 1},               // "GN Rates Only"
+      {3, 4, "Two", std::nullopt},    // "A Rates Only"
+      {3, 9, "", 0},                  // "AN Rates Only"
+      {1, 4, "", 0},
+      {0, 4, "", std::nullopt},  // A only on a BG radio reaches nothing
+  };
+  std::string error;
+  auto environment = ParseEnvironment(R"({"networks":[
+    {"ssid":"Five","bssid":"00:00:00:00:00:01","channel":36,"rssi":-40},
+    {"ssid":"Two","bssid":"00:00:00:00:00:02","channel":6,"rssi":-70}]})",
+                                      &error);
+  ASSERT_TRUE(environment) << error;
+  for (const Case& c : cases) {
+    environment->adapter.radioType = c.radioType;
+    store::ProfileRecord record = Profile(c.ssid, 0);
+    record.RadioMode = c.radioMode;
+    EXPECT_EQ(ChooseNetwork(record, *environment), c.network)
+        << "radioType " << c.radioType << " RadioMode " << c.radioMode << " SSID " << c.ssid;
+  }
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ TEST(EnvironmentTest, DefaultEnvironmentLoads) {
   EXPECT_EQ(environment->adapter.ndisMinor, 20);
   const auto& office = environment->networks[0];
   EXPECT_EQ(office.offered, std::vector<uint32_t>{5});
-  EXPECT_EQ(office.apIp, (Ipv4Address{10, 20, 0, 1}));
+  EXPECT_EQ(office.apIp, (Ipv4Address{127, 20, 0, 1}));
   EXPECT_EQ(environment->networks[2].eapType, 3u);
   EXPECT_TRUE(environment->networks[3].hidden);
   // The mixed network announces WPA TKIP PSK and WPA2 AES PSK.
@@ -55,6 +55,11 @@ TEST(EnvironmentTest, RefusesUnknownFieldsAndMalformedValuesNamingThem) {
       {Network(R"(,"wepKeys":["zz345678zz"])"), "networks[0].wepKeys[0]: expected hex digits"},
       {Network(R"(,"subnet":"10.0.0.0/33")"), "networks[0].subnet"},
       {Network(R"(,"apIp":"10.0.0")"), "networks[0].apIp"},
+      // Only loopback networks: nothing the simulator hands out reaches a real network.
+      {Network(R"(,"subnet":"10.20.0.0/24")"), "networks[0].subnet: expected a loopback subnet"},
+      {Network(R"(,"subnet":"128.0.0.0/8")"), "networks[0].subnet: expected a loopback subnet"},
+      {Network(R"(,"subnet":"127.20.0.0/24","apIp":"192.168.1.1")"),
+       "networks[0].apIp: expected a loopback address"},
       {Network(R"(,"hidden":1)"), "networks[0].hidden"},
       {Network(R"(,"users":{"a":1})"), "networks[0].users.a"},
       {R"({"networks":[{"ssid":"012345678901234567890123456789012","bssid":"00:11:22:33:44:55",)"

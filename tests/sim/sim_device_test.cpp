@@ -85,7 +85,7 @@ TEST_F(SimDeviceTest, SettingsChangedWithTheOfficeProfileConnects) {
   EXPECT_EQ(uint32_t{status.cardState}, kCardAssociated);
   EXPECT_STREQ(status.configName, "Work");
   // The address comes through the adapter list lookup: the simulated adapter's entry.
-  EXPECT_EQ(status.clientIp[0], 10);
+  EXPECT_EQ(status.clientIp[0], 127);
   EXPECT_EQ(status.clientIp[1], 20);
   EXPECT_EQ(status.clientIp[2], 0);
   EXPECT_EQ(uint32_t{status.channel}, 36u);
@@ -94,7 +94,7 @@ TEST_F(SimDeviceTest, SettingsChangedWithTheOfficeProfileConnects) {
   EXPECT_LE(rssi, -55);
   EXPECT_STREQ(status.apName, "AP-3F-East");
   EXPECT_EQ(status.apMac[5], 0x55);
-  EXPECT_EQ(status.apIp[0], 10);
+  EXPECT_EQ(status.apIp[0], 127);
   EXPECT_EQ(uint32_t{status.driverVersion}, 0x00030411u);
   EXPECT_EQ(uint32_t{status.radioType}, 3u);
   EXPECT_EQ(uint32_t{status.beaconPeriod}, 100u);
@@ -270,6 +270,46 @@ TEST_F(SimDeviceTest, FaultSwitchesAndAVanishedDriver) {
   EXPECT_TRUE(channel_.SignalAutoProfileEvent());
 }
 
+TEST_F(SimDeviceTest, ScanListsOnlyTheBandsOfTheAdapterAndOfTheModeInForce) {
+  auto scannedSsids = [&] {
+    std::vector<uint8_t> list(kBssidListInitialSize);
+    EXPECT_NE(channel_.SendCommand(Direction::kSet, kOid80211BssidListScan, list.data(),
+                                   kBssidListInitialSize),
+              0u);
+    sim_.clock_.Advance(kScanDuration);
+    EXPECT_NE(channel_.QueryCommand(kOid80211BssidList, list.data(), kBssidListInitialSize), 0u);
+    uint32_t count = 0;
+    std::memcpy(&count, list.data() + 8, 4);
+    std::vector<std::string> ssids;
+    for (size_t i = 0, pos = 12; i < count; ++i) {
+      uint32_t length = 0, ssidLength = 0;
+      std::memcpy(&length, list.data() + pos, 4);
+      std::memcpy(&ssidLength, list.data() + pos + 12, 4);
+      ssids.emplace_back(reinterpret_cast<char*>(list.data() + pos + 16), ssidLength);
+      pos += length;
+    }
+    return ssids;
+  };
+  // "BG Rates Full" in force: neither Office (channel 36) nor Backroom (149) is seen or joined.
+  store::ProfileRecord bg = OfficeProfile();
+  bg.RadioMode = 1;
+  sim_.StoreActiveProfile(2, bg);
+  ASSERT_NE(SendSettingsChanged(2, bg), 0u);
+  EXPECT_EQ(uint32_t{Status().cardState}, kCardNotAssociated);
+  EXPECT_EQ(scannedSsids(), (std::vector<std::string>{"Guest", "Corp", "Cafe-Weak"}));
+
+  // A 2.4 GHz radio ("BGN") with an ABGN profile: the same.
+  sim_.environment_.adapter.radioType = 2;
+  ASSERT_NE(SendSettingsChanged(2, OfficeProfile()), 0u);
+  EXPECT_EQ(uint32_t{Status().cardState}, kCardNotAssociated);
+  EXPECT_EQ(scannedSsids(), (std::vector<std::string>{"Guest", "Corp", "Cafe-Weak"}));
+
+  sim_.environment_.adapter.radioType = 3;
+  ASSERT_NE(SendSettingsChanged(2, OfficeProfile()), 0u);
+  EXPECT_EQ(uint32_t{Status().cardState}, kCardAssociated);
+  EXPECT_EQ(scannedSsids().size(), 5u);
+}
+
 TEST_F(SimDeviceTest, ThirdPartyConfigJoinsOnlyWhatAnotherSupplicantJoined) {
   ASSERT_EQ(access_.CreateConfigKey(store::kConfigsKey), 0);
   ASSERT_EQ(access_.WriteDwordValue(store::kConfigsKey, store::kActiveConfigValue, 0), 0);
@@ -281,7 +321,8 @@ TEST_F(SimDeviceTest, ThirdPartyConfigJoinsOnlyWhatAnotherSupplicantJoined) {
   StatusRecord status = Status();
   EXPECT_EQ(uint32_t{status.cardState}, kCardAssociated);
   EXPECT_STREQ(status.configName, "ThirdPartyConfig");
-  EXPECT_EQ(status.clientIp[0], 172);
+  EXPECT_EQ(status.clientIp[0], 127);
+  EXPECT_EQ(status.clientIp[1], 16);
 }
 
 }  // namespace

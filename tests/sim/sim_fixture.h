@@ -95,6 +95,7 @@ inline store::ProfileRecord OfficeProfile(const char* name = "Work") {
   std::strcpy(record.SSID, "Office");
   record.WEPType = 5;
   record.PowerSave = 0;
+  record.RadioMode = kRadioModeAllBands;
   std::strcpy(reinterpret_cast<char*>(record.Save3 + 4), "correct horse battery");
   return record;
 }

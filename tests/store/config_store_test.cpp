@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
+#include "platform/registry_tree.h"
 #include "store/credentials.h"
 #include "store/record_fields.h"
 #include "store/record_io.h"
@@ -177,6 +179,23 @@ TEST_F(ConfigStoreTest, ReadAllProfilesReadsTheCountedProfiles) {
   EXPECT_STREQ(records[2].ConfigName, "C");
 }
 
+TEST_F(ConfigStoreTest, ReadAllProfilesGivesEmptyRecordsForMissingKeys) {
+  Seed({"A", "B"});
+  SetConfigsDword(kNumConfigsValue, 4);
+  ASSERT_TRUE(registry_.DeleteKey(*ConfigKeyPath(1)) == platform::RegStatus::kOk);
+  ProfileRecord records[kMaxProfiles];
+  std::memset(records, 0xAB, sizeof records);  // what a caller's array may hold before
+  uint32_t count = 0;
+  uint32_t missing = 0;
+  ASSERT_EQ(store_.ReadAllProfiles(records, &count, &missing), 0);
+  ASSERT_EQ(count, 4u);
+  EXPECT_EQ(missing, 0b1101u);
+  const ProfileRecord empty{};
+  for (uint32_t i : {0u, 2u, 3u})
+    EXPECT_EQ(std::memcmp(&records[i], &empty, sizeof empty), 0) << i;
+  EXPECT_STREQ(records[1].ConfigName, "B");
+}
+
 TEST_F(ConfigStoreTest, AddProfileChecksNameAndRoom) {
   Seed({"Home"});
   ProfileRecord blank = Profile("   ");
@@ -315,6 +334,33 @@ TEST_F(ConfigStoreTest, DeleteThatFailsMidwayLeavesTheTreeAsItWas) {
   }
   EXPECT_EQ(NameOf(1), "B");
   EXPECT_EQ(ConfigsDword(kNumConfigsValue), 4u);
+}
+
+TEST_F(ConfigStoreTest, DeleteThatCannotCompleteChangesNothing) {
+  // A stored global record out of range cannot take the renumbered auto-profile bits; a profile
+  // above the deleted one that cannot be read cannot be moved down.
+  const struct {
+    const char* what;
+    std::function<void()> damage;
+  } cases[] = {
+      {"global record out of range",
+       [this] {
+         ASSERT_EQ(access_.CreateConfigKey(*ConfigKeyPath(kGlobalIndex)), 0);
+         ASSERT_EQ(access_.WriteRecordDword(kGlobalIndex, "Frag", 100), 0);
+       }},
+      {"next profile unreadable",
+       [this] { ASSERT_TRUE(registry_.DeleteKey(*ConfigKeyPath(3)) == platform::RegStatus::kOk); }},
+  };
+  for (const auto& c : cases) {
+    Seed({"A", "B", "C", "D"}, 4);
+    c.damage();
+    driver_.sent.clear();
+    auto before = Snapshot();
+    EXPECT_EQ(store_.DeleteProfile("A"), kResultRegistryFailure) << c.what;
+    EXPECT_EQ(Snapshot(), before) << c.what;
+    EXPECT_TRUE(driver_.sent.empty()) << c.what;
+    ASSERT_TRUE(DeleteKeyTree(registry_, "SYSTEM") == platform::RegStatus::kOk);
+  }
 }
 
 TEST_F(ConfigStoreTest, ActivateSendsTheProfileAndMarksPowerCycles) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/memory_registry.h"
@@ -45,10 +46,16 @@ TEST_F(RecordIoTest, ProfileWriteRemovesValuesItDoesNotWrite) {
   std::string key = *ConfigKeyPath(5);
   ASSERT_EQ(access_.CreateConfigKey(key), 0);
   ASSERT_EQ(access_.WriteDwordValue(key, "AddedByHand", 1), 0);
+  ASSERT_EQ(access_.WriteTextValue(key, "ssid", "spelt by hand"), 0);
   ASSERT_EQ(WriteProfileValues(access_, 5, SampleProfile("P")), 0);
   std::vector<platform::RegValue> values;
   ASSERT_EQ(registry_.EnumValues(key, &values), platform::RegStatus::kOk);
   EXPECT_EQ(values.size(), kProfileFields.size());
+  for (const platform::RegValue& value : values) {
+    EXPECT_TRUE(std::any_of(kProfileFields.begin(), kProfileFields.end(),
+                            [&](const RecordField& field) { return field.name == value.name; }))
+        << value.name;  // stored under the field's own spelling, as a new key would have it
+  }
   uint32_t value;
   EXPECT_EQ(access_.ReadDwordValue(key, "AddedByHand", &value), 1);
 }
@@ -56,8 +63,8 @@ TEST_F(RecordIoTest, ProfileWriteRemovesValuesItDoesNotWrite) {
 TEST_F(RecordIoTest, FailedProfileWriteLeavesTheOldRecord) {
   ProfileRecord old = SampleProfile("Old");
   ASSERT_EQ(WriteProfileValues(access_, 2, old), 0);
-  // Write 0 is the key's deletion, which the writer may do without (it clears the values).
-  for (int failAt = 1; failAt < 16; ++failAt) {
+  // The key exists, so the writes are the 14 values.
+  for (int failAt = 0; failAt < static_cast<int>(kProfileFields.size()); ++failAt) {
     registry_.FailWriteAfter(-1);
     ASSERT_EQ(WriteProfileValues(access_, 2, old), 0);
     registry_.FailWriteAfter(failAt);

@@ -1,18 +1,26 @@
 // The product's store shared by processes: a writer killed at any moment leaves each profile
-// wholly old or wholly new, and writers running at once all succeed.
+// wholly old or wholly new, writers running at once all succeed, and profile operations racing
+// in several processes leave a whole profile list.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 
+#include "adapter/adapter_status.h"
 #include "platform/sqlite_registry.h"
+#include "store/config_store.h"
+#include "store/fake_driver.h"
+#include "store/global_settings.h"
 #include "store/record_io.h"
+#include "store/store_results.h"
 
 namespace zpk::store {
 namespace {
@@ -36,7 +44,7 @@ ProfileRecord Profile(char fill, uint32_t number) {
   return record;
 }
 
-class RegistryProcessTest : public testing::Test {
+class RegistryProcessTest : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string pattern =
@@ -67,6 +75,32 @@ pid_t Spawn(const std::string& path, Work work) {
     _exit(registry ? work(*registry) : 100);
   }
   return pid;
+}
+
+// Spawn, with the child waiting for its byte on the `start` pipe first, so that all start at once.
+template <typename Work>
+pid_t SpawnWaiting(const std::string& path, int start[2], Work work) {
+  return Spawn(path, [start, work](platform::Registry& registry) {
+    char go;
+    if (read(start[0], &go, 1) != 1)
+      return 2;
+    return work(registry);
+  });
+}
+
+// Lets the children waiting on the `start` pipe go (one byte each) and waits until every one has
+// exited with 0.
+template <size_t N>
+void StartAndWait(int start[2], const pid_t (&children)[N]) {
+  close(start[0]);
+  const std::string go(N, 'g');
+  ASSERT_EQ(write(start[1], go.data(), N), static_cast<ssize_t>(N));
+  close(start[1]);
+  for (pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
+  }
 }
 
 TEST_F(RegistryProcessTest, KilledProfileWriterLeavesOldOrNewRecord) {
@@ -136,10 +170,7 @@ TEST_F(RegistryProcessTest, TwoWritersAtOnceBothSucceed) {
   ASSERT_EQ(pipe(start), 0);
   pid_t writers[2];
   for (int w = 0; w < 2; ++w) {
-    writers[w] = Spawn(path_, [&, w](platform::Registry& registry) {
-      char go;
-      if (read(start[0], &go, 1) != 1)
-        return 2;
+    writers[w] = SpawnWaiting(path_, start, [&, w](platform::Registry& registry) {
       RegistryAccess access(registry);
       int failures = 0;
       for (int i = 0; i < kWrites; ++i) {
@@ -152,14 +183,7 @@ TEST_F(RegistryProcessTest, TwoWritersAtOnceBothSucceed) {
     });
     ASSERT_GT(writers[w], 0);
   }
-  close(start[0]);
-  ASSERT_EQ(write(start[1], "gg", 2), 2);
-  close(start[1]);
-  for (pid_t writer : writers) {
-    int status = 0;
-    ASSERT_EQ(waitpid(writer, &status, 0), writer);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "writer status " << status;
-  }
+  StartAndWait(start, writers);
 
   auto registry = Open();
   ASSERT_NE(registry, nullptr);
@@ -176,6 +200,87 @@ TEST_F(RegistryProcessTest, TwoWritersAtOnceBothSucceed) {
     ASSERT_EQ(ReadProfileValues(access, 1 + w, &read), 0);
     EXPECT_EQ(std::memcmp(&read, &last, sizeof read), 0);
   }
+}
+
+// A profile store of its own over one registry connection, as each process of the product has.
+struct ProcessStore {
+  explicit ProcessStore(platform::Registry& registry) : access(registry) {}
+  RegistryAccess access;
+  testing::FakeDriver driver;
+  testing::NoNetworkAdapters adapters;
+  adapter::AdapterStatus status{driver, access, adapters};
+  GlobalSettings globals{access, driver, status};
+  ConfigStore store{access, globals, driver, status};
+};
+
+ProfileRecord NamedProfile(const std::string& name) {
+  ProfileRecord record{};
+  std::memcpy(record.ConfigName, name.data(), std::min(name.size(), sizeof record.ConfigName - 1));
+  record.PowerSave = 2;
+  record.RadioMode = 10;
+  return record;
+}
+
+// One process's round: add a profile, rename it, activate it and the base profile again, delete
+// it. Returns the number of steps that did not do what they do alone.
+int ProfileRound(ConfigStore& store, const std::string& name) {
+  const std::string renamed = name + "r";
+  ProfileRecord added = NamedProfile(name);
+  ProfileRecord edited = NamedProfile(renamed);
+  int wrong = store.AddProfile(&added) != kResultDone;
+  wrong += store.CommitProfile(name.c_str(), &edited) != kResultDone;
+  wrong += store.ActivateConfig(renamed.c_str()) != kResultDone;
+  wrong += store.ActivateConfig("Base") != kResultDone;
+  wrong += store.DeleteProfile(renamed.c_str()) != kResultDone;
+  return wrong;
+}
+
+TEST_F(RegistryProcessTest, RacingProfileOperationsLeaveAWholeProfileList) {
+  {
+    auto registry = Open();
+    ASSERT_NE(registry, nullptr);
+    ProcessStore base(*registry);
+    ASSERT_EQ(base.store.BootstrapConfigStore(), kResultDone);
+    ProfileRecord record = NamedProfile("Base");
+    ASSERT_EQ(base.store.CommitProfile(kDefaultProfileName, &record), kResultDone);
+  }
+  constexpr int kProcesses = 3;
+  constexpr auto kRunTime = std::chrono::milliseconds(1500);
+  int start[2];
+  ASSERT_EQ(pipe(start), 0);
+  pid_t workers[kProcesses];
+  for (int w = 0; w < kProcesses; ++w) {
+    workers[w] = SpawnWaiting(path_, start, [&, w](platform::Registry& registry) {
+      ProcessStore own(registry);
+      int wrong = 0;
+      auto end = std::chrono::steady_clock::now() + kRunTime;
+      for (int round = 0; std::chrono::steady_clock::now() < end; ++round)
+        wrong += ProfileRound(own.store, "W" + std::to_string(w) + "_" + std::to_string(round));
+      return wrong == 0 ? 0 : 1;
+    });
+    ASSERT_GT(workers[w], 0);
+  }
+  StartAndWait(start, workers);
+
+  // Every round undid itself: the base profile alone is left, counted once, active.
+  auto registry = Open();
+  ASSERT_NE(registry, nullptr);
+  ProcessStore check(*registry);
+  uint32_t count = 0;
+  ASSERT_EQ(check.store.GetProfileCount(&count), kResultDone);
+  EXPECT_EQ(count, 1u);
+  EXPECT_EQ(check.store.GetConfigIndex("Base"), 1);
+  ConfigIndex active = -1;
+  check.store.GetActiveConfig(&active, nullptr);
+  EXPECT_EQ(active, 1);
+  std::vector<std::string> keys;
+  ASSERT_EQ(registry->EnumSubkeys(kConfigsKey, &keys), platform::RegStatus::kOk);
+  std::set<std::string> profileKeys;
+  for (const std::string& key : keys) {
+    if (key.rfind("Config", 0) == 0)
+      profileKeys.insert(key);
+  }
+  EXPECT_EQ(profileKeys, std::set<std::string>{"Config01"});
 }
 
 }  // namespace

@@ -1,0 +1,14 @@
+# The layers of the project's libraries, lowest first; libraries of one layer (separated by '|')
+# are peers and link neither each other nor anything of their own layer or above. Names are the
+# library targets without their "zpk_" prefix. Every zpk_ library must be listed here.
+set(ZPK_LAYERS
+  "platform"
+  "store"
+  "adapter"
+  "settingsfile|diag"
+  "session|sim"
+  "cli|controls"
+  "pages"
+  "app")
+# The highest layer that must stay free of Qt.
+set(ZPK_QT_FREE_UP_TO "session|sim")

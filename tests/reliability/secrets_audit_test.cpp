@@ -1,0 +1,222 @@
+// Secrets audit: profiles with known secrets of every kind (pass phrase, WEP keys, EAP and PAC
+// passwords, administrator password) are stored through zpkctl, and none of the secrets may then
+// appear in any output: every verb's text and --json, the report, the settings and registry
+// files, the logging service's file, the simulator's log and the messages after bad input. A
+// secret counts as shown in clear, in hex, or in the hex lists of registry files.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "adapter/driver_commands.h"
+#include "e2e/process.h"
+#include "platform/paths.h"
+#include "reliability/zpkctl_runner.h"
+#include "store/format_constants.h"
+#include "store/global_settings.h"
+
+namespace zpk::reliability {
+namespace {
+
+const std::string kParmsKey = "HKLM\\SYSTEM\\CurrentControlSet\\Services\\MRW_CF\\MRWCF1\\Parms";
+
+struct Secret {
+  const char* kind;
+  std::string text;
+};
+
+const std::vector<Secret>& Secrets() {
+  static const std::vector<Secret> secrets = {
+      {"pass phrase", "Audit-Passphrase-7Q2"},
+      {"WEP key (characters)", "AuditWepKey13"},
+      {"WEP key (hex)", "a0d17e5ec7e7a0d17e5ec7e7a0"},
+      {"EAP password", "Audit-Eap-Password-4K8"},
+      {"PAC password", "Audit-Pac-Password-9M1"},
+      {"administrator password", "Audit-Admin-Password-3X6"},
+      {"mistyped administrator password", "Audit-Wrong-Guess-5T0"},
+      {"refused pass phrase", "Audit-Refused-Passphrase-1Z9-much-too-long-for-any-wpa-pass-phrase"},
+      {"refused WEP key", "Audit-Bad-WepKey"},
+  };
+  return secrets;
+}
+
+std::string Hex(const std::string& text, const char* separator) {
+  std::string hex;
+  char digits[3];
+  for (unsigned char c : text) {
+    if (!hex.empty())
+      hex += separator;
+    std::snprintf(digits, sizeof digits, "%02x", c);
+    hex += digits;
+  }
+  return hex;
+}
+
+std::string Lower(std::string text) {
+  for (char& c : text)
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+class SecretsAuditTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/zpkauditXXXXXX";
+    dir_ = mkdtemp(pattern);
+    std::filesystem::create_directories(Path("run"));
+    for (const Secret& secret : Secrets())
+      files_[secret.text] =
+          WriteSecretFile(Path("secret" + std::to_string(files_.size())), secret.text);
+    zpkctl_ = std::make_unique<ZpkctlRunner>(ZPK_ZPKCTL_PATH, Path("registry.db"), Path("run"),
+                                             dir_, "audit");
+    zpkctl_->set_admin_password_files(
+        {WriteSecretFile(Path("default"), store::DefaultAdminPassword()),
+         File("Audit-Admin-Password-3X6")});
+    ASSERT_EQ(Run({"reg", "import", e2e::Source("sim/installer.reg")}).status, 0);
+    ASSERT_EQ(Run({"log-level", "set", "Text(High)"}).status, 0);
+    simulator_ = std::make_unique<e2e::Process>(
+        std::vector<std::string>{ZPK_MRWSIMD_PATH, "--registry", Path("registry.db"),
+                                 "--runtime-dir", Path("run"), "--env",
+                                 e2e::Source("sim/default_environment.json"), "--log-file",
+                                 Path("ib_queue.log")},
+        Path("sim.out"), Path("sim.err"));
+    const std::string device = platform::DeviceSocketPath(Path("run"), adapter::kDeviceName);
+    struct stat info;
+    ASSERT_TRUE(e2e::Eventually([&] { return stat(device.c_str(), &info) == 0; },
+                                std::chrono::seconds(30)));
+  }
+  void TearDown() override {
+    simulator_.reset();
+    std::filesystem::remove_all(dir_);
+  }
+
+  std::string Path(const std::string& name) const { return dir_ + "/" + name; }
+  const std::string& File(const std::string& secret) { return files_.at(secret); }
+
+  ZpkctlResult Run(const std::vector<std::string>& args) {
+    ZpkctlResult result = zpkctl_->Run(args);
+    Audit(::testing::PrintToString(args), result);
+    return result;
+  }
+  ZpkctlResult RunAsAdmin(const std::vector<std::string>& args) {
+    ZpkctlResult result = zpkctl_->RunAsAdmin(args);
+    Audit(::testing::PrintToString(args), result);
+    return result;
+  }
+  // The command's text and its --json document.
+  void RunBoth(std::vector<std::string> args) {
+    Run(args);
+    args.insert(args.begin(), "--json");
+    Run(args);
+  }
+
+  void Audit(const std::string& where, const ZpkctlResult& result) {
+    ExpectNoSecret(where + " (output)", result.out);
+    ExpectNoSecret(where + " (errors)", result.err);
+  }
+
+  void ExpectNoSecret(const std::string& where, const std::string& text) {
+    const std::string lower = Lower(text);
+    for (const Secret& secret : Secrets()) {
+      for (const std::string& form : {Lower(secret.text), Hex(secret.text, ""),
+                                      Hex(secret.text, ","), Hex(secret.text, " ")}) {
+        EXPECT_EQ(lower.find(form), std::string::npos)
+            << "the " << secret.kind << " shows in " << where;
+      }
+    }
+  }
+
+  std::string dir_;
+  std::map<std::string, std::string> files_;
+  std::unique_ptr<ZpkctlRunner> zpkctl_;
+  std::unique_ptr<e2e::Process> simulator_;
+};
+
+TEST_F(SecretsAuditTest, NoSecretLeavesTheStoreInAnyOutput) {
+  // Profiles with every kind of secret, then the administrator password.
+  ASSERT_EQ(RunAsAdmin({"profile", "add", "Psk", "SSID=Office", "WEPType=WPA2 PSK",
+                        "--passphrase-file", File("Audit-Passphrase-7Q2")})
+                .status,
+            0);
+  ASSERT_EQ(RunAsAdmin({"profile", "add", "Wep", "SSID=Lab", "WEPType=WEP", "--wep-key",
+                        "1=" + File("AuditWepKey13"), "--wep-key",
+                        "2=" + File("a0d17e5ec7e7a0d17e5ec7e7a0"), "--tx-key", "1"})
+                .status,
+            0);
+  ASSERT_EQ(RunAsAdmin({"profile", "add", "Peap", "SSID=Corp", "WEPType=6", "EAPType=PEAP-MSCHAP",
+                        "--user", "alice", "--password-file", File("Audit-Eap-Password-4K8"),
+                        "--ca-cert", "HASH://MICROSOFT"})
+                .status,
+            0);
+  ASSERT_EQ(
+      RunAsAdmin({"profile", "add", "Fast", "SSID=Corp", "WEPType=6", "EAPType=EAP-FAST", "--user",
+                  "bob", "--password-file", File("Audit-Eap-Password-4K8"), "--pac-file", "bob.pac",
+                  "--pac-password-file", File("Audit-Pac-Password-9M1")})
+          .status,
+      0);
+  ASSERT_EQ(
+      RunAsAdmin({"global", "set", "--new-admin-password-file", File("Audit-Admin-Password-3X6")})
+          .status,
+      0);
+
+  // The simulator reads every profile as the configuration in force.
+  for (const char* profile : {"Psk", "Wep", "Peap", "Fast"})
+    EXPECT_EQ(Run({"profile", "activate", profile}).status, 0) << profile;
+
+  // Every verb, as text and as JSON.
+  for (const char* profile : {"Psk", "Wep", "Peap", "Fast"})
+    RunBoth({"profile", "show", profile});
+  for (std::vector<std::string> args : std::vector<std::vector<std::string>>{
+           {"status"},
+           {"scan"},
+           {"profile", "list"},
+           {"global", "show"},
+           {"thirdparty", "show"},
+           {"radio", "show"},
+           {"log-level", "show"},
+           {"reg", "query", kParmsKey + "\\Configs\\Config02"},
+           {"reg", "query", kParmsKey + "\\Configs\\Config03"},
+           {"reg", "query", kParmsKey + "\\Configs\\Config04"},
+           {"reg", "query", kParmsKey + "\\Configs\\Config05"},
+           {"reg", "query", kParmsKey + "\\Configs\\GlobalConfig"},
+           {"ping", "127.0.0.1", "--count", "1", "--delay", "0"},
+           {"renew"},
+       })
+    RunBoth(args);
+  RunAsAdmin({"export", Path("settings.zpk")});
+  RunBoth({"fileinfo", Path("settings.zpk")});
+  Run({"reg", "export", "HKLM\\SYSTEM", Path("tree.reg")});
+  Run({"report", Path("report.txt")});
+
+  // Refusals after bad input name the problem, never the secret typed.
+  RunAsAdmin({"profile", "add", "Long", "WEPType=WPA2 PSK", "--passphrase-file",
+              File("Audit-Refused-Passphrase-1Z9-much-too-long-for-any-wpa-pass-phrase")});
+  RunAsAdmin({"profile", "set", "Wep", "--wep-key", "3=" + File("Audit-Bad-WepKey")});
+  RunAsAdmin({"--json", "profile", "set", "Wep", "--wep-key", "3=" + File("Audit-Bad-WepKey")});
+  Run({"profile", "add", "Guess", "--admin-password-file", File("Audit-Wrong-Guess-5T0")});
+  Run({"--json", "global", "set", "RoamTrigger=60", "--admin-password-file",
+       File("Audit-Wrong-Guess-5T0")});
+
+  // Files the product wrote. The settings file is also read with its byte scrambling undone.
+  std::string settings = ReadWholeFile(Path("settings.zpk"));
+  ASSERT_FALSE(settings.empty());
+  ExpectNoSecret("the settings file", settings);
+  for (char& c : settings)
+    c = static_cast<char>(c ^ store::kFileScrambleByte);
+  ExpectNoSecret("the settings file's text", settings);
+  ExpectNoSecret("the registry file", ReadWholeFile(Path("tree.reg")));
+  ExpectNoSecret("the report", ReadWholeFile(Path("report.txt")));
+  simulator_->Stop();
+  ExpectNoSecret("the logging service's file", ReadWholeFile(Path("ib_queue.log")));
+  ExpectNoSecret("the simulator's log",
+                 ReadWholeFile(Path("sim.err")) + ReadWholeFile(Path("sim.out")));
+  EXPECT_THAT(ReadWholeFile(Path("report.txt")), ::testing::HasSubstr("Config Dump Fast"));
+}
+
+}  // namespace
+}  // namespace zpk::reliability
