@@ -24,9 +24,9 @@ int ProfileAddCommand::Apply(CliContext& context, session::Session& session) {
   int status = edit_.Apply(context, &profile);
   if (status != kExitOk)
     return status;
-  // A name that does not fit makes the record invalid, as the store would find it.
   uint32_t count = 0;
   session.store().GetProfileCount(&count);
+  // A name that does not fit makes the record invalid, as the store would find it.
   int result = nameCut ? store::kResultInvalidRecord : session.store().AddProfile(&profile);
   if (result == store::kResultRegistryFailure &&
       count >= static_cast<uint32_t>(store::kMaxProfiles)) {

@@ -45,11 +45,10 @@ int RenewCommand::Execute(CliContext& context) {
   PrintingSink sink(context);
   context.NoteWhenNoAdapter("the adapter's own address is not renewed");
   if (!diag::RunReleaseRenew(services, sink)) {
+    context.Error(kRenewFailed);
     if (context.json())
       context.PrintJson(
           {{"result", kCallFailed}, {"error", kRenewFailed}, {"lines", sink.lines()}});
-    else
-      context.Error(kRenewFailed);
     return kExitFailed;
   }
   return Finish(context, sink);

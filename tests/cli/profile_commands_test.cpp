@@ -166,6 +166,8 @@ TEST_F(ConfigCommandsTest, CredentialsThatTheRecordCannotHoldAreRefused) {
       {{"profile", "set", "Home", "--passphrase-file", File("tab", "correct\thorse\n")},
        kExitFailed,
        "holds a control character"},
+      {{"profile", "add", "Tab\tName"}, kExitUsage, "holds a control character"},
+      {{"profile", "add", "Two\nLines"}, kExitUsage, "holds a control character"},
       {{"profile", "add", "X1", "ConfigName=Other"}, kExitUsage, "\"profile rename\""},
       {{"profile", "set", "Home", "ConfigName=Other"}, kExitUsage, "\"profile rename\""},
   };
