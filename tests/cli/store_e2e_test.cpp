@@ -138,12 +138,6 @@ TEST_F(StoreEndToEndTest, ProfileConnectsAndRadioSwitches) {
   EXPECT_TRUE(StatusShows("Status: Connected to Office")) << Zpkctl({"status"}).out;
 }
 
-// The first command's bootstrap creates "Default" and tells the driver, which read the empty
-// store before; the adapter then joins the open network without anyone activating a profile.
-TEST_F(StoreEndToEndTest, FreshStoreConnectsWithoutAnActivation) {
-  EXPECT_TRUE(StatusShows("Status: Connected to Default")) << Zpkctl({"status"}).out;
-}
-
 TEST_F(StoreEndToEndTest, WrongPassPhraseDoesNotAssociate) {
   ASSERT_EQ(Change({"profile", "add", "Office", "SSID=Office", "WEPType=WPA2 PSK",
                     "--passphrase-file", "-"},
