@@ -68,15 +68,18 @@ StatusLines BuildStatusLines(const StatusRecord& status, const StatusInputs& inp
     lines.associated = false;
   }
   lines.status.resize(std::min(lines.status.size(), kMaxStatusLength));
+  lines.state = lines.status.substr(kStatusPrefix.size());
 
-  lines.ip =
-      std::string(kIpLabel) + std::string(kIpGap) +
-      (lines.associated && hasAddress ? AddressText(status.clientIp) : std::string(kNoAddress));
+  if (lines.associated && hasAddress)
+    lines.address = AddressText(status.clientIp);
+  lines.ip = std::string(kIpLabel) + std::string(kIpGap) +
+             (lines.address.empty() ? std::string(kNoAddress) : lines.address);
   int32_t reported = status.rssi;  // a copy: the record is packed
   int32_t rssi = lines.associated ? std::min(reported, kStrongestShown) : 0;
-  lines.signal = std::string(kSignalLabel) + (rssi >= kWeakestShown && rssi <= kStrongestShown
-                                                  ? std::to_string(rssi) + " dBm"
-                                                  : std::string(kNoSignal));
+  if (rssi >= kWeakestShown && rssi <= kStrongestShown)
+    lines.signalDbm = rssi;
+  lines.signal = std::string(kSignalLabel) +
+                 (lines.signalDbm ? std::to_string(rssi) + " dBm" : std::string(kNoSignal));
   return lines;
 }
 

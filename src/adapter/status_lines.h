@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,12 @@ struct StatusLines {
   std::string ip;
   std::string signal;
   bool associated = false;  // the IP and signal lines show live values
+  // The values the lines show, without their labels, for machine-readable output: the state
+  // ("Connected to Office"), the dotted address and the signal in dBm, empty where the lines show
+  // none.
+  std::string state;
+  std::string address;
+  std::optional<int32_t> signalDbm;
 };
 
 struct StatusInputs {

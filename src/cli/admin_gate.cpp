@@ -2,8 +2,6 @@
 
 #include <string.h>
 
-#include <CLI/CLI.hpp>
-
 #include "cli/secret_input.h"
 #include "cli/store_messages.h"
 #include "session/admin_check.h"
@@ -11,16 +9,11 @@
 
 namespace zpk::cli {
 
-void AdminGate::Configure(CLI::App& app) {
-  app.add_option("--admin-password-file", passwordFile_,
-                 "File holding the administrator password (\"-\": standard input); without "
-                 "it the password is asked on the terminal");
-}
-
 bool AdminGate::ObtainPassword(CliContext& context, std::string* password) {
-  if (!passwordFile_.empty()) {
+  const std::string& passwordFile = context.admin_password_file();
+  if (!passwordFile.empty()) {
     std::string error;
-    if (ReadSecret(passwordFile_, password, &error))
+    if (ReadSecret(passwordFile, password, &error))
       return true;
     context.Error(error);
     return false;

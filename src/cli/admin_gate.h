@@ -4,23 +4,14 @@
 
 #include "cli/cli_context.h"
 
-namespace CLI {
-class App;
-}
-
 // Administrator mode for the commands that change configuration: the store must be writable, and
 // the administrator password is asked on the terminal (no echo) or read from
-// --admin-password-file, unless AdminOverride is set.
+// --admin-password-file (a global option), unless AdminOverride is set.
 
 namespace zpk::cli {
 
 class AdminGate {
  public:
-  // Adds --admin-password-file to the command's parser.
-  void Configure(CLI::App& app);
-  // The file named by --admin-password-file ("-" for standard input), or empty.
-  const std::string& passwordFile() const { return passwordFile_; }
-
   // True when the command may change configuration. Otherwise the refusal ("Incorrect
   // Password", or the write-access message) is written and false returned.
   bool Enter(CliContext& context, session::Session& session);
@@ -28,8 +19,6 @@ class AdminGate {
  private:
   // Reads or asks the password; false after writing why it could not.
   bool ObtainPassword(CliContext& context, std::string* password);
-
-  std::string passwordFile_;
 };
 
 }  // namespace zpk::cli

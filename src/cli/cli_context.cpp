@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/command.h"
+#include "platform/paths.h"
+#include "store/store_results.h"
 
 namespace zpk::cli {
 
@@ -15,6 +17,27 @@ session::Session* CliContext::session() {
       Error(error);
   }
   return session_.get();
+}
+
+bool CliContext::AdapterAnswers() {
+  uint8_t buffer[adapter::kDriverVersionSize] = {};
+  return session() != nullptr && session()->driver().QueryCommand(adapter::kOidGenDriverVersion,
+                                                                  buffer, sizeof buffer) != 0;
+}
+
+void CliContext::NoteWhenNoAdapter(const std::string& consequence) {
+  if (AdapterAnswers())
+    return;
+  err_ << "Note: no adapter answered at "
+       << platform::DeviceSocketPath(platform::RuntimeDir(), adapter::kDeviceName)
+       << (consequence.empty() ? "" : "; " + consequence) << '\n';
+}
+
+int CliContext::Usage(const std::string& message) {
+  Error(message);
+  if (json_)
+    PrintJson({{"result", store::kResultBadArgument}, {"error", message}});
+  return kExitUsage;
 }
 
 void CliContext::Error(const std::string& message) {

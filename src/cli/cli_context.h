@@ -27,11 +27,25 @@ class CliContext {
   // The session's registry; nullptr as for session().
   platform::Registry* registry() { return session() ? &session()->registry() : nullptr; }
 
+  // The --admin-password-file option ("-" for standard input), or empty: every command takes it,
+  // and those that need administrator mode read the password from it.
+  const std::string& admin_password_file() const { return adminPasswordFile_; }
+  void set_admin_password_file(std::string file) { adminPasswordFile_ = std::move(file); }
+
+  // True when the adapter's driver answers a query (false too when no session opens).
+  bool AdapterAnswers();
+  // When no adapter answers, says on err() where it looked, followed by `consequence` ("the
+  // adapter did not get the change"); the command's outcome stays as it is.
+  void NoteWhenNoAdapter(const std::string& consequence);
+
   // Writes "Error: <message>" on err().
   void Error(const std::string& message);
   // Reports a refused or failed command: the message on err() and, with --json, a document
   // {"result": resultCode, "error": message} on out(). Returns kExitFailed.
   int Fail(int resultCode, const std::string& message);
+  // Reports a value or argument of the wrong form, found after parsing: the message on err()
+  // and, with --json, {"result": 6, "error": message} on out(). Returns kExitUsage.
+  int Usage(const std::string& message);
   // Writes one JSON document (with a newline) on out().
   void PrintJson(const nlohmann::json& document);
 
@@ -42,6 +56,7 @@ class CliContext {
   session::SessionOptions options_;
   std::unique_ptr<session::Session> session_;
   bool openFailed_ = false;
+  std::string adminPasswordFile_;
 };
 
 }  // namespace zpk::cli

@@ -15,6 +15,9 @@ constexpr int kExitOk = 0;
 constexpr int kExitFailed = 1;  // refused or failed; the reason is on standard error
 constexpr int kExitUsage = 2;
 
+// What a command says when its change reached the store but no adapter took it.
+inline constexpr const char* kNotChanged = "the adapter did not get the change";
+
 // One zpkctl command ("reg query", "status", "profile add", ...). A command declares its
 // options and positionals on the parser it is given, which fill its own members, and runs with
 // the context once the whole command line has been parsed.

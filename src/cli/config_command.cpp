@@ -9,8 +9,6 @@ namespace zpk::cli {
 
 void ConfigCommand::Configure(CLI::App& app) {
   ConfigureOptions(app);
-  if (NeededAccess() == Access::kAdministrator)
-    admin_.Configure(app);
 }
 
 bool ConfigCommand::EnterAccess(CliContext& context, session::Session& session) {
@@ -30,7 +28,9 @@ int ConfigCommand::Execute(CliContext& context) {
   int usage = CheckUsage(context);
   if (usage != kExitOk)
     return usage;
-  if (StandardInputUses() + (admin_.passwordFile() == kStandardInput) > 1) {
+  bool passwordFromInput =
+      NeededAccess() == Access::kAdministrator && context.admin_password_file() == kStandardInput;
+  if (StandardInputUses() + passwordFromInput > 1) {
     context.Error("only one secret can come from standard input");
     return kExitUsage;
   }

@@ -1,12 +1,15 @@
 #include "cli/dispatcher.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "cli/cli_context.h"
 #include "cli/command_list.h"
 #include "session/bootstrap.h"
+#include "store/store_results.h"
 
 namespace zpk::cli {
 
@@ -15,6 +18,7 @@ namespace {
 struct GlobalOptions {
   std::string registryPath;
   std::string runtimeDir;
+  std::string adminPasswordFile;
   bool json = false;
 };
 
@@ -26,6 +30,10 @@ void AddGlobalOptions(CLI::App& app, GlobalOptions* options) {
                  "Directory of the adapter's sockets (default: $ZPK_RUNTIME_DIR, else "
                  "$XDG_RUNTIME_DIR/zpk, else /tmp/zpk-<uid>)");
   app.add_flag("--json", options->json, "Print one JSON document on standard output");
+  app.add_option("--admin-password-file", options->adminPasswordFile,
+                 "File holding the administrator password (\"-\": standard input) for the "
+                 "commands that change configuration; without it the password is asked on the "
+                 "terminal. Every command takes it.");
 }
 
 // Adds every command under its group's parser; returns each command's own parser.
@@ -52,6 +60,50 @@ std::vector<std::pair<Command*, CLI::App*>> AddCommands(
   return parsers;
 }
 
+// Names a command word that is neither a command nor a group ("zpkctl bogus", "zpkctl profile
+// bogus"); empty when every word up to the verb is known.
+std::string UnknownCommandMessage(CLI::App& app, const std::vector<std::string>& args) {
+  CLI::App* level = &app;
+  std::string path;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg.size() > 1 && arg[0] == '-') {
+      const CLI::Option* option = level->get_option_no_throw(arg);
+      if (option == nullptr)
+        option = app.get_option_no_throw(arg);
+      if (option != nullptr && option->get_expected_min() > 0 && arg.find('=') == std::string::npos)
+        ++i;  // the option's value
+      continue;
+    }
+    std::vector<CLI::App*> commands = level->get_subcommands({});
+    auto named = std::find_if(commands.begin(), commands.end(),
+                              [&](CLI::App* command) { return command->check_name(arg); });
+    CLI::App* command = named == commands.end() ? nullptr : *named;
+    if (command == nullptr)
+      return "unknown command: " + path + arg;
+    if (command->get_subcommands({}).empty())
+      return {};  // a verb: its own arguments follow
+    level = command;
+    path += arg + " ";
+  }
+  return {};
+}
+
+bool JsonAsked(const std::vector<std::string>& args) {
+  return std::find(args.begin(), args.end(), "--json") != args.end();
+}
+
+// What the parser refuses: the message once on standard error and, with --json, the failure
+// document on standard output.
+int ReportUsageError(const std::string& message, bool json, std::ostream& out, std::ostream& err) {
+  err << "Error: " << message << "\nRun with --help for more information.\n";
+  if (json) {
+    out << nlohmann::json({{"result", store::kResultBadArgument}, {"error", message}}).dump(2)
+        << '\n';
+  }
+  return kExitUsage;
+}
+
 }  // namespace
 
 int RunZpkctl(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -68,11 +120,15 @@ int RunZpkctl(const std::vector<std::string>& args, std::ostream& out, std::ostr
   try {
     app.parse(static_cast<int>(argv.size()), argv.data());
   } catch (const CLI::ParseError& e) {
-    return app.exit(e, out, err) == 0 ? kExitOk : kExitUsage;
+    if (e.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success))
+      return app.exit(e, out, err) == 0 ? kExitOk : kExitUsage;  // --help and the like
+    std::string unknown = UnknownCommandMessage(app, args);
+    return ReportUsageError(unknown.empty() ? e.what() : unknown, JsonAsked(args), out, err);
   }
 
   CliContext context(out, err);
   context.set_json(options.json);
+  context.set_admin_password_file(options.adminPasswordFile);
   context.set_session_options({options.registryPath, options.runtimeDir});
 
   for (auto& [command, parser] : parsers) {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "cli/cli_context.h"
+#include "cli/field_help.h"
 #include "cli/field_values.h"
 #include "cli/secret_input.h"
 #include "cli/store_messages.h"
@@ -21,6 +22,7 @@ void GlobalSetCommand::ConfigureOptions(CLI::App& app) {
   app.add_option("--new-admin-password-file", newPasswordFile_,
                  "File holding the new administrator password, up to 120 characters "
                  "(\"-\": standard input)");
+  app.footer(GlobalFieldsHelp());
 }
 
 int GlobalSetCommand::CheckUsage(CliContext& context) {

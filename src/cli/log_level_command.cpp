@@ -50,10 +50,9 @@ void LogLevelSetCommand::Configure(CLI::App& app) {
 int LogLevelSetCommand::Execute(CliContext& context) {
   const std::optional<size_t> entry = ParseEntry(level_);
   if (!entry) {
-    context.Error("unknown level \"" + level_ +
-                  "\"; use Disabled, Text(Low), Text(Medium), Text(High), Serial(Low), "
-                  "Serial(Medium), Serial(High) or 0..6");
-    return kExitUsage;
+    return context.Usage("unknown level \"" + level_ +
+                         "\"; use Disabled, Text(Low), Text(Medium), Text(High), Serial(Low), "
+                         "Serial(Medium), Serial(High) or 0..6");
   }
   platform::Registry* registry = context.registry();
   if (!registry)
@@ -61,6 +60,7 @@ int LogLevelSetCommand::Execute(CliContext& context) {
   if (diag::ApplyDebugEntry(*registry, context.session()->events(), *entry) != 0)
     return context.Fail(store::kResultRegistryFailure, "the debug level could not be stored");
   PrintEntry(context, *entry);
+  context.NoteWhenNoAdapter(kNotChanged);
   return kExitOk;
 }
 

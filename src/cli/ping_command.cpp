@@ -2,9 +2,11 @@
 
 #include <condition_variable>
 #include <csignal>
+#include <limits>
 #include <mutex>
 #include <nlohmann/json.hpp>
 
+#include "cli/field_help.h"
 #include "cli/printing_sink.h"
 #include "diag/diag_engine.h"
 #include "diag/event_log_client.h"
@@ -95,17 +97,23 @@ bool IsListedPayload(uint32_t bytes) {
 
 void PingCommand::Configure(CLI::App& app) {
   app.add_option("DEST", destination_, "Dotted IPv4 destination (default: the access point)");
-  app.add_option("--count", count_, "Stop after N echoes (default: until Ctrl-C)");
-  app.add_option("--delay", delay_, "Pause after each echo in ms (saved in GlobalConfig)");
-  app.add_option("--timeout", timeout_, "Reply time-out in ms (saved in GlobalConfig)");
-  app.add_option("--payload", payload_,
-                 "Data bytes per echo: 32, 64, 128, 256, 512 or 1024 (saved in GlobalConfig)");
+  app.add_option("--count", count_,
+                 "Stop after N echoes, 0.." + std::to_string(std::numeric_limits<unsigned>::max()) +
+                     " (0, the default: until Ctrl-C)");
+  app.add_option("--delay", delay_,
+                 "Pause after each echo in ms, " + GlobalFieldRangeText("PingDelay") +
+                     " (saved in GlobalConfig)");
+  app.add_option(
+      "--timeout", timeout_,
+      "Reply time-out in ms, " + GlobalFieldRangeText("PingTimeout") + " (saved in GlobalConfig)");
+  app.add_option(
+      "--payload", payload_,
+      "Data bytes per echo: " + GlobalFieldRangeText("PingPayload") + " (saved in GlobalConfig)");
 }
 
 int PingCommand::Execute(CliContext& context) {
   if (payload_ && !IsListedPayload(*payload_)) {
-    context.Error("--payload must be one of 32, 64, 128, 256, 512, 1024");
-    return kExitUsage;
+    return context.Usage("--payload must be one of 32, 64, 128, 256, 512, 1024");
   }
   session::Session* opened = context.session();
   if (opened == nullptr)

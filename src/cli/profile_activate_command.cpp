@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/text_input.h"
+#include "store/store_results.h"
 
 namespace zpk::cli {
 
@@ -14,7 +15,10 @@ int ProfileActivateCommand::Apply(CliContext& context, session::Session& session
   std::optional<std::string> name = NameArgument(context, "profile name", name_);
   if (!name)
     return kExitUsage;
-  return FlushAndReport(context, session, session.store().ActivateConfig(name->c_str()));
+  int result = session.store().ActivateConfig(name->c_str());
+  if (result == store::kResultDone || result == store::kResultPowerCycle)
+    context.NoteWhenNoAdapter(kNotChanged);
+  return FlushAndReport(context, session, result);
 }
 
 }  // namespace zpk::cli

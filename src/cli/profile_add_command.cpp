@@ -24,8 +24,18 @@ int ProfileAddCommand::Apply(CliContext& context, session::Session& session) {
   int status = edit_.Apply(context, &profile);
   if (status != kExitOk)
     return status;
+  uint32_t count = 0;
+  session.store().GetProfileCount(&count);
   // A name that does not fit makes the record invalid, as the store would find it.
   int result = nameCut ? store::kResultInvalidRecord : session.store().AddProfile(&profile);
+  if (result == store::kResultRegistryFailure &&
+      count >= static_cast<uint32_t>(store::kMaxProfiles)) {
+    session.store().FlushConfigs();
+    return ReportMessage(context, result,
+                         "Error: Unable to modify profile.\nThere are " +
+                             std::to_string(store::kMaxProfiles) +
+                             " profiles, as many as there can be: delete one first.");
+  }
   return FlushAndReport(context, session, result);
 }
 

@@ -3,6 +3,7 @@
 #include <string.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 
@@ -21,17 +22,54 @@ namespace zpk::cli {
 
 namespace {
 
+constexpr std::string_view kConfigNameField = "ConfigName";
+
 // Clears a secret held in a string once it has been used.
+// The longest credential texts, as the key entry fields of the window take them.
+struct TextLimit {
+  const char* what;
+  size_t maxLength;
+};
+constexpr TextLimit kUserLimit = {"User name", store::kCredentialTextMaxLength};
+constexpr TextLimit kPasswordLimit = {"Password", store::kCredentialTextMaxLength};
+constexpr TextLimit kPacFileLimit = {"PAC file name", store::kPacTextMaxLength};
+constexpr TextLimit kPacPasswordLimit = {"PAC password", store::kPacTextMaxLength};
+
+// True when `text` fits; otherwise reports the limit (the record would cut the text).
+bool FitsLimit(CliContext& context, const std::string& text, const TextLimit& limit) {
+  if (text.size() <= limit.maxLength)
+    return true;
+  ReportMessage(context, store::kResultBadArgument,
+                std::string("Error: ") + limit.what + " must be at most " +
+                    std::to_string(limit.maxLength) + " characters long.");
+  return false;
+}
+
 struct Wipe {
   std::string& text;
   ~Wipe() { explicit_bzero(text.data(), text.size()); }
 };
 
+bool HasControlCharacter(const std::string& text) {
+  return std::any_of(text.begin(), text.end(), [](char c) {
+    auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 || byte == 0x7F;
+  });
+}
+
+// Reads a credential; one final line end is not part of it, any other control character (a tab,
+// a second line) is refused rather than stored where nobody could type it.
 bool ReadSecretOption(CliContext& context, const std::string& source, std::string* secret) {
   std::string error;
-  if (ReadSecret(source, secret, &error))
+  if (!ReadSecret(source, secret, &error)) {
+    context.Error(error);
+    return false;
+  }
+  if (!HasControlCharacter(*secret))
     return true;
-  context.Error(error);
+  explicit_bzero(secret->data(), secret->size());
+  context.Error("the secret in " + (source == kStandardInput ? "standard input" : source) +
+                " holds a control character (a tab, or a line end before its last line end)");
   return false;
 }
 
@@ -93,6 +131,12 @@ int ProfileEditOptions::ApplyAssignments(CliContext& context, store::ProfileReco
       context.Error("unknown profile field: " + name);
       return kExitUsage;
     }
+    if (field->name == kConfigNameField) {
+      context.Error(
+          "the profile's name is given as NAME, not as a field; \"profile rename\" "
+          "changes it");
+      return kExitUsage;
+    }
     switch (field->kind) {
       case store::FieldKind::kText: {
         bool cut = false;
@@ -150,9 +194,16 @@ int ProfileEditOptions::ApplyEapCredentials(CliContext& context,
     return kExitFailed;
   if (!pacPasswordFile_.empty() && !ReadSecretOption(context, pacPasswordFile_, &pacPassword))
     return kExitFailed;
+  if (!FitsLimit(context, password, kPasswordLimit) ||
+      !FitsLimit(context, pacFile_, kPacFileLimit) ||
+      !FitsLimit(context, pacPassword, kPacPasswordLimit))
+    return kExitFailed;
   store::CertificateReference ca;
   if (caOption_->count() > 0 && !store::ParseCertificateReference(caCert_, &ca)) {
-    context.Error("not a certificate reference: " + caCert_);
+    context.Error(
+        "not a certificate reference (hash://microsoft, hash:// and 40 hex digits, or "
+        "a plain file name of at most 32 bytes): " +
+        caCert_);
     return kExitUsage;
   }
   store::CertificateReference userCertificate;
@@ -164,6 +215,8 @@ int ProfileEditOptions::ApplyEapCredentials(CliContext& context,
   std::optional<std::string> user;
   if (userOption_->count() > 0 && !(user = NameArgument(context, "--user", user_)))
     return kExitUsage;
+  if (user && !FitsLimit(context, *user, kUserLimit))
+    return kExitFailed;
   session::EapChange change;
   change.user = user;
   if (!passwordFile_.empty())
@@ -183,6 +236,9 @@ int ProfileEditOptions::ApplyEapCredentials(CliContext& context,
 }
 
 int ProfileEditOptions::ApplyWepKeys(CliContext& context, store::ProfileRecord* record) const {
+  store::WepKeys before;
+  if (store::GetWepKeys(record, &before) != store::kResultDone)
+    before.transmitKey = 0;
   for (const std::string& entry : wepKeys_) {
     int number = entry.size() > 2 && entry[1] == '=' ? entry[0] - '0' : 0;
     if (number < 1 || number > static_cast<int>(store::kWepKeyCount)) {
@@ -199,6 +255,9 @@ int ProfileEditOptions::ApplyWepKeys(CliContext& context, store::ProfileRecord* 
                     " must be 5 or 13 characters or 10 or 26 hexadecimal digits");
       return kExitUsage;
     }
+    // Clearing the transmit key would leave the profile none to send with.
+    if (key->kind == store::kWepKeyEmpty && number == before.transmitKey && txKey_ == 0)
+      return ReportMessage(context, store::kResultBadArgument, session::kTxKeyText);
     int result = session::StoreWepKey(record, number, *key);
     explicit_bzero(key->bytes.data(), key->bytes.size());
     if (result != store::kResultDone)

@@ -19,6 +19,7 @@ int RadioCommand::Execute(CliContext& context) {
     return kExitFailed;
   if (action_ == "show") {
     bool on = session->ReadGlobalLive().RadioState != 0;
+    context.NoteWhenNoAdapter("the radio state shown is the stored one");
     if (context.json())
       context.PrintJson({{"result", 0}, {"radio", on ? "on" : "off"}});
     else

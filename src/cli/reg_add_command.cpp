@@ -19,14 +19,12 @@ void RegAddCommand::ConfigureOptions(CLI::App& app) {
 int RegAddCommand::CheckUsage(CliContext& context) {
   type_ = RegTypeFromWord(typeWord_);
   if (!type_) {
-    context.Error("unknown value type: " + typeWord_ + " (dword, sz or binary)");
-    return kExitUsage;
+    return context.Usage("unknown value type: " + typeWord_ + " (dword, sz or binary)");
   }
   std::string error;
   if (ParseData(*type_, dataText_, &data_, &error))
     return kExitOk;
-  context.Error(error);
-  return kExitUsage;
+  return context.Usage(error);
 }
 
 int RegAddCommand::Apply(CliContext& context, platform::Registry& registry,

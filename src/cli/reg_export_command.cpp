@@ -1,11 +1,11 @@
 #include "cli/reg_export_command.h"
 
 #include <CLI/CLI.hpp>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "cli/cli_context.h"
 #include "cli/reg_key_argument.h"
+#include "platform/private_file.h"
 #include "platform/reg_file_registry.h"
 
 namespace zpk::cli {
@@ -27,12 +27,10 @@ int RegExportCommand::Apply(CliContext& context, platform::Registry& registry,
   if (status != platform::RegStatus::kOk)
     return FailOnStatus(context, status);
   std::vector<uint8_t> bytes = platform::FormatRegFile(keys);
-  std::ofstream out(file_, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  if (!out)
-    return context.Fail(kFileFailure, "cannot write " + file_);
+  std::string error;
+  if (!platform::WritePrivateFile(
+          file_, {reinterpret_cast<const char*>(bytes.data()), bytes.size()}, &error))
+    return context.Fail(kFileFailure, error);
   if (context.json())
     context.PrintJson({{"result", 0}, {"keys", keys.size()}, {"file", file_}});
   return kExitOk;

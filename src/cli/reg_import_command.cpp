@@ -1,12 +1,11 @@
 #include "cli/reg_import_command.h"
 
 #include <CLI/CLI.hpp>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "cli/cli_context.h"
 #include "cli/reg_key_argument.h"
+#include "platform/bounded_read.h"
 #include "platform/reg_file_registry.h"
 
 namespace zpk::cli {
@@ -14,6 +13,8 @@ namespace zpk::cli {
 namespace {
 
 constexpr int kBadFile = 1;
+// Far above any configuration tree the product writes; beyond it a file is not one of ours.
+constexpr size_t kMaxFileBytes = 64 * 1024 * 1024;
 
 }  // namespace
 
@@ -22,13 +23,10 @@ void RegImportCommand::Configure(CLI::App& app) {
 }
 
 int RegImportCommand::Execute(CliContext& context) {
-  std::ifstream in(file_, std::ios::binary);
-  if (!in)
-    return context.Fail(kBadFile, "cannot open " + file_);
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                             std::istreambuf_iterator<char>());
-  if (in.bad())
-    return context.Fail(kBadFile, "cannot read " + file_);
+  std::vector<uint8_t> bytes;
+  std::string readError;
+  if (!platform::ReadFileBounded(file_, kMaxFileBytes, &bytes, &readError))
+    return context.Fail(kBadFile, readError);
   std::vector<platform::RegFileOp> ops;
   platform::RegFileError error;
   if (!platform::ParseRegFile(bytes, &ops, &error)) {

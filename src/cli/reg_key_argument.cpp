@@ -16,7 +16,7 @@ bool KeyArgument(CliContext& context, const std::string& rooted, std::string* pa
   std::string error;
   if (platform::KeyPathFromRooted(rooted, path, &error))
     return true;
-  context.Error(error);
+  context.Usage(error);
   return false;
 }
 

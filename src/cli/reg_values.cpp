@@ -1,5 +1,6 @@
 #include "cli/reg_values.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <nlohmann/json.hpp>
@@ -22,12 +23,34 @@ std::string HexDigits(const std::vector<uint8_t>& data) {
   return text;
 }
 
-// A DWORD's value; values stored with another size are shown as their bytes instead.
-std::optional<uint32_t> DwordOf(const platform::RegValue& value) {
-  if (value.data.size() != 4)
+// A little-endian number of exactly `width` bytes; values stored with another size are shown as
+// their bytes instead.
+std::optional<uint64_t> NumberOf(const platform::RegValue& value, size_t width) {
+  if (value.data.size() != width)
     return std::nullopt;
-  return static_cast<uint32_t>(value.data[0] | value.data[1] << 8 | value.data[2] << 16 |
-                               static_cast<uint32_t>(value.data[3]) << 24);
+  uint64_t number = 0;
+  for (size_t i = width; i-- > 0;)
+    number = number << 8 | value.data[i];
+  return number;
+}
+
+size_t NumberWidth(RegType type) {
+  return type == RegType::kQword ? 8 : 4;
+}
+
+// The strings of a REG_MULTI_SZ value, each up to its terminator; the empty string that ends the
+// list is not one of them.
+std::vector<std::string> MultiStrings(const platform::RegValue& value) {
+  std::vector<std::string> strings;
+  std::span<const uint8_t> rest(value.data);
+  while (rest.size() >= 2) {
+    std::u16string units = platform::UnitsFromUtf16(rest);  // up to the next terminator
+    if (units.empty())
+      break;
+    strings.push_back(platform::Utf8FromUnits(units));
+    rest = rest.subspan(std::min(rest.size(), 2 * (units.size() + 1)));
+  }
+  return strings;
 }
 
 bool ParseDword(std::string_view text, std::vector<uint8_t>* data, std::string* error) {
@@ -73,12 +96,18 @@ std::string RegTypeName(RegType type) {
   switch (type) {
     case RegType::kSz:
       return "REG_SZ";
+    case RegType::kExpandSz:
+      return "REG_EXPAND_SZ";
     case RegType::kBinary:
       return "REG_BINARY";
     case RegType::kDword:
       return "REG_DWORD";
+    case RegType::kMultiSz:
+      return "REG_MULTI_SZ";
+    case RegType::kQword:
+      return "REG_QWORD";
   }
-  return "REG_" + std::to_string(static_cast<uint32_t>(type));
+  return "REG_" + std::to_string(static_cast<uint32_t>(type));  // a value another tool stored
 }
 
 std::optional<RegType> RegTypeFromWord(std::string_view word) {
@@ -93,22 +122,32 @@ std::optional<RegType> RegTypeFromWord(std::string_view word) {
 }
 
 std::string DisplayData(const platform::RegValue& value) {
-  if (value.type == RegType::kSz)
+  if (value.type == RegType::kSz || value.type == RegType::kExpandSz)
     return platform::Utf8FromUnits(platform::UnitsFromUtf16(value.data));
-  std::optional<uint32_t> dword = DwordOf(value);
-  if (value.type == RegType::kDword && dword) {
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%x", *dword);
+  if (value.type == RegType::kMultiSz) {
+    std::string text;
+    for (const std::string& part : MultiStrings(value))
+      text += (text.empty() ? "" : "\\0") + part;
+    return text;
+  }
+  bool numeric = value.type == RegType::kDword || value.type == RegType::kQword;
+  std::optional<uint64_t> number = NumberOf(value, NumberWidth(value.type));
+  if (numeric && number) {
+    char text[24];
+    std::snprintf(text, sizeof text, "0x%llx", static_cast<unsigned long long>(*number));
     return text;
   }
   return HexDigits(value.data);
 }
 
 nlohmann::json JsonData(const platform::RegValue& value) {
-  std::optional<uint32_t> dword = DwordOf(value);
-  if (value.type == RegType::kDword && dword)
-    return *dword;
-  if (value.type == RegType::kSz)
+  bool numeric = value.type == RegType::kDword || value.type == RegType::kQword;
+  std::optional<uint64_t> number = NumberOf(value, NumberWidth(value.type));
+  if (numeric && number)
+    return *number;
+  if (value.type == RegType::kMultiSz)
+    return MultiStrings(value);
+  if (value.type == RegType::kSz || value.type == RegType::kExpandSz)
     return DisplayData(value);
   return HexDigits(value.data);
 }
@@ -123,6 +162,10 @@ bool ParseData(RegType type, std::string_view text, std::vector<uint8_t>* data,
     case RegType::kSz:
       *data = platform::Utf16FromUnits(platform::UnitsFromUtf8(text));
       return true;
+    case RegType::kExpandSz:
+    case RegType::kMultiSz:
+    case RegType::kQword:
+      break;  // only a registry-editor file brings these
   }
   return false;
 }

@@ -21,6 +21,9 @@ int Finish(CliContext& context, const PrintingSink& sink) {
   return kExitOk;
 }
 
+constexpr int kCallFailed = 1;
+constexpr const char* kRenewFailed = "the release or renew of an address failed";
+
 }  // namespace
 
 int RenewCommand::Execute(CliContext& context) {
@@ -40,7 +43,14 @@ int RenewCommand::Execute(CliContext& context) {
     return ip;
   };
   PrintingSink sink(context);
-  diag::RunReleaseRenew(services, sink);
+  context.NoteWhenNoAdapter("the adapter's own address is not renewed");
+  if (!diag::RunReleaseRenew(services, sink)) {
+    context.Error(kRenewFailed);
+    if (context.json())
+      context.PrintJson(
+          {{"result", kCallFailed}, {"error", kRenewFailed}, {"lines", sink.lines()}});
+    return kExitFailed;
+  }
   return Finish(context, sink);
 }
 

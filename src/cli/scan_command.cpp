@@ -13,6 +13,7 @@
 #include "cli/cli_context.h"
 #include "platform/clock.h"
 #include "session/session.h"
+#include "store/store_results.h"
 #include "store/value_codes.h"
 
 namespace zpk::cli {
@@ -100,6 +101,10 @@ int ScanCommand::Execute(CliContext& context) {
   if (session == nullptr)
     return kExitFailed;
 
+  if (session->ReadGlobalLive().RadioState == 0)
+    return context.Fail(store::kResultRefused,
+                        "the radio is off, so there is nothing to scan; \"zpkctl radio on\" "
+                        "switches it on");
   const bool showProgress = isatty(STDERR_FILENO) == 1;
   ProgressClock progressClock(context.err());
   platform::Clock& clock = showProgress ? progressClock : platform::SystemClock();

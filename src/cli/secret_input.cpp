@@ -4,9 +4,10 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <iostream>
-#include <iterator>
+#include <cstdint>
+#include <vector>
+
+#include "platform/bounded_read.h"
 
 namespace zpk::cli {
 
@@ -25,21 +26,14 @@ void DropLineEnd(std::string* text) {
 }  // namespace
 
 bool ReadSecret(const std::string& source, std::string* secret, std::string* error) {
-  std::string text;
-  if (source == kStandardInput) {
-    text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-  } else {
-    std::ifstream file(source, std::ios::binary);
-    if (!file) {
-      *error = "cannot read " + source;
-      return false;
-    }
-    text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  }
-  if (text.size() > kMaxSecretBytes) {
-    *error = "secret in " + source + " is too long";
+  std::vector<uint8_t> bytes;
+  bool read = source == kStandardInput
+                  ? platform::ReadDescriptorBounded(STDIN_FILENO, "standard input", kMaxSecretBytes,
+                                                    &bytes, error)
+                  : platform::ReadFileBounded(source, kMaxSecretBytes, &bytes, error);
+  if (!read)
     return false;
-  }
+  std::string text(bytes.begin(), bytes.end());
   DropLineEnd(&text);
   *secret = std::move(text);
   return true;

@@ -24,6 +24,9 @@ int SettingsImportCommand::Apply(CliContext& context, session::Session& session)
   session.store().FlushConfigs();
   if (outcome.result != store::kResultDone)
     return context.Fail(outcome.result, outcome.message);
+  if (outcome.profilesStored == 0 && !outcome.global && !outcome.thirdParty)
+    return context.Fail(store::kResultNoSettingsFile,
+                        "nothing was imported: " + file_ + " has none of the parts asked for");
   if (context.json()) {
     context.PrintJson({{"result", outcome.result},
                        {"profiles", outcome.profilesStored},

@@ -97,9 +97,9 @@ void PrintText(CliContext& context, const Snapshot& s) {
 nlohmann::json JsonOf(const Snapshot& s) {
   const adapter::StatusRecord& r = s.record;
   return {
-      {"status", s.lines.status},
-      {"ip", s.lines.ip},
-      {"signal", s.lines.signal},
+      {"status", s.lines.state},
+      {"ip", s.lines.address.empty() ? nlohmann::json() : nlohmann::json(s.lines.address)},
+      {"signal", s.lines.signalDbm ? nlohmann::json(*s.lines.signalDbm) : nlohmann::json()},
       {"serviceLevel", s.serviceLevel},
       {"ssid", s.ssid},
       {"cardState", uint32_t{r.cardState}},
@@ -145,6 +145,8 @@ int StatusCommand::Execute(CliContext& context) {
   bool inPlace = watch && !context.json() && isatty(STDOUT_FILENO) == 1;
   for (int refresh = 1;; ++refresh) {
     Snapshot snapshot = TakeSnapshot(*session);
+    if (refresh == 1)
+      context.NoteWhenNoAdapter("");
     if (inPlace)
       context.out() << kClearScreen;
     if (context.json())

@@ -10,8 +10,13 @@ namespace zpk::cli {
 
 int ReportMessage(CliContext& context, int resultCode, const std::string& message) {
   context.err() << message << '\n';
+  // The document says it is an error by its shape; the text goes without the "Error: " label.
+  constexpr std::string_view kLabel = "Error: ";
+  std::string_view text = message;
+  if (text.substr(0, kLabel.size()) == kLabel)
+    text.remove_prefix(kLabel.size());
   if (context.json())
-    context.PrintJson({{"result", resultCode}, {"error", message}});
+    context.PrintJson({{"result", resultCode}, {"error", text}});
   return kExitFailed;
 }
 

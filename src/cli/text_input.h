@@ -12,12 +12,13 @@
 namespace zpk::cli {
 
 // Narrows `value` into `field` (`width` bytes, terminator included); `*cut` tells whether it had
-// to be cut. False, after a usage error naming `what`, when a character cannot be held.
+// to be cut. False, after a usage error naming `what`, when a character cannot be held or is a
+// control character.
 bool NarrowArgument(CliContext& context, std::string_view what, std::string_view value, char* field,
                     size_t width, bool* cut);
 
 // A name as the store compares it (whole, not cut); nullopt after a usage error naming `what`
-// when a character cannot be held.
+// when a character cannot be held or is a control character.
 std::optional<std::string> NameArgument(CliContext& context, std::string_view what,
                                         std::string_view value);
 

@@ -1,6 +1,7 @@
 #include "cli/thirdparty_set_command.h"
 
 #include "cli/cli_context.h"
+#include "cli/field_help.h"
 #include "cli/field_values.h"
 #include "cli/store_messages.h"
 #include "cli/text_input.h"
@@ -13,6 +14,7 @@ void ThirdPartySetCommand::ConfigureOptions(CLI::App& app) {
   app.add_option("FIELD=VALUE", assignments_,
                  "ClientName, TxPower, PowerSave, BitRate or RadioMode; VALUE a code or its label")
       ->required();
+  app.footer(ThirdPartyFieldsHelp());
 }
 
 int ThirdPartySetCommand::Apply(CliContext& context, session::Session& session) {

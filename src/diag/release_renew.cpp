@@ -25,9 +25,11 @@ bool BeginsWithIgnoringCase(std::string_view text, std::string_view prefix) {
 }
 
 // One pass over the interfaces; `last` is the position of the last interface processed.
+// Returns false when a call failed.
 template <typename Call>
-void Pass(std::vector<platform::IpInterface>& interfaces, const std::string& adapterName, Call call,
+bool Pass(std::vector<platform::IpInterface>& interfaces, const std::string& adapterName, Call call,
           const char* successLine, const char* failureLine, LineSink& sink, int* last) {
+  bool allDone = true;
   for (size_t i = 0; i < interfaces.size(); ++i) {
     if (BeginsWithIgnoringCase(interfaces[i].name, adapterName))
       continue;
@@ -35,9 +37,12 @@ void Pass(std::vector<platform::IpInterface>& interfaces, const std::string& ada
     *last = static_cast<int>(i);
     if (result == platform::kIpSuccess)
       sink.DeliverLine(successLine);
-    else if (result != platform::kIpFileNotFound && result != platform::kIpAddressNotAssociated)
+    else if (result != platform::kIpFileNotFound && result != platform::kIpAddressNotAssociated) {
       sink.DeliverLine(failureLine);
+      allDone = false;
+    }
   }
+  return allDone;
 }
 
 }  // namespace
@@ -56,44 +61,47 @@ bool IsStaticallyAddressed(store::RegistryAccess& access) {
   return access.ReadDwordValue(kTcpIpParmsKey, kEnableDhcpValue, &enabled) == 0 && enabled == 0;
 }
 
-void RunReleaseRenew(const ReleaseRenewServices& services, LineSink& sink) {
+bool RunReleaseRenew(const ReleaseRenewServices& services, LineSink& sink) {
   store::RegistryAccess access(*services.registry);
   const std::string adapterName = ReadAdapterName(access);
   const store::GlobalConfig global = services.readGlobalConfig();
   sink.DeliverLine("***Release/Renew***");
-  const auto finish = [&] { sink.DeliverLine("---End Release/Renew---"); };
+  const auto finish = [&](bool done) {
+    sink.DeliverLine("---End Release/Renew---");
+    return done;
+  };
   if (IsStaticallyAddressed(access)) {
     sink.DeliverLine("Static Address");
     const auto ip = services.clientAddress();
     char line[32];
     std::snprintf(line, sizeof line, "%d.%d.%d.%d", ip[0], ip[1], ip[2], ip[3]);
     sink.DeliverLine(line);
-    return finish();
+    return finish(true);
   }
   if (global.RadioState == 0) {
     sink.DeliverLine("Radio is disabled");
-    return finish();
+    return finish(true);
   }
   std::vector<platform::IpInterface> interfaces;
   if (!services.interfaces->List(&interfaces))
-    return finish();
+    return finish(false);
 
   int last = -1;
   if (interfaces.empty())
     sink.DeliverLine(kNoAdapterLine);
-  Pass(
+  const bool released = Pass(
       interfaces, adapterName,
       [&](const platform::IpInterface& i) { return services.interfaces->Release(i); },
       "Release OS call success", "Release OS call failed", sink, &last);
   if (!interfaces.empty() && last == -1)
     sink.DeliverLine(kNoAdapterLine);
-  Pass(
+  const bool renewed = Pass(
       interfaces, adapterName,
       [&](const platform::IpInterface& i) { return services.interfaces->Renew(i); },
       "Renew OS call success", "Renew OS call failed", sink, &last);
   if (last == -1)
     sink.DeliverLine(kNoAdapterLine);
-  finish();
+  return finish(released && renewed);
 }
 
 }  // namespace zpk::diag

@@ -37,7 +37,8 @@ std::string ReadAdapterName(store::RegistryAccess& access);
 bool IsStaticallyAddressed(store::RegistryAccess& access);
 
 // Runs the release pass and the renew pass over every interface whose name does not begin with
-// the adapter name, narrating to `sink`. Never stops on a failed call.
-void RunReleaseRenew(const ReleaseRenewServices& services, LineSink& sink);
+// the adapter name, narrating to `sink`. Never stops on a failed call. Returns false when a
+// release or renew call failed or the interfaces could not be listed.
+bool RunReleaseRenew(const ReleaseRenewServices& services, LineSink& sink);
 
 }  // namespace zpk::diag

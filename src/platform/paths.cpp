@@ -60,6 +60,13 @@ std::string DefaultRegistryPath() {
   return EnvOr("ZPK_REGISTRY", state + "/zpk/registry.db");
 }
 
+RegistryLocation LocateRegistry(const std::string& option) {
+  if (!option.empty())
+    return {option, true};
+  const char* variable = std::getenv("ZPK_REGISTRY");
+  return {DefaultRegistryPath(), variable && *variable};
+}
+
 std::string DefaultRuntimeDir() {
   const char* xdg = std::getenv("XDG_RUNTIME_DIR");
   std::string fallback =

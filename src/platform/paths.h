@@ -11,6 +11,16 @@ namespace zpk::platform {
 
 // --registry / ZPK_REGISTRY, else $XDG_STATE_HOME/zpk/registry.db (~/.local/state/zpk/...).
 std::string DefaultRegistryPath();
+
+// Where the registry store is and whether the user named it. The folder of a named store must
+// exist (a mistyped path is an error, not a new empty store); the default one is created on first
+// use.
+struct RegistryLocation {
+  std::string path;
+  bool named = false;
+};
+// `option` is the --registry value (empty when not given), which wins over ZPK_REGISTRY.
+RegistryLocation LocateRegistry(const std::string& option);
 // --runtime-dir / ZPK_RUNTIME_DIR, else $XDG_RUNTIME_DIR/zpk, else /tmp/zpk-<uid>.
 std::string DefaultRuntimeDir();
 // ZPK_CERT_DIR, else $XDG_DATA_HOME/zpk/certs (~/.local/share/zpk/certs).

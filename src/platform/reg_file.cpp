@@ -259,7 +259,13 @@ class Parser {
           close == UnitsView::npos ? std::nullopt : ParseHexNumber(rest.substr(1, close - 1), 8);
       if (!type)
         return Fail("value type in hex(N) must be 1 to 8 hexadecimal digits");
-      op->type = static_cast<RegType>(*type);
+      std::optional<RegType> known = RegTypeFromNumber(*type);
+      if (!known) {
+        return Fail("value type hex(" + Utf8FromUnits(rest.substr(1, close - 1)) +
+                    ") is not supported (only REG_SZ, REG_EXPAND_SZ, REG_BINARY, REG_DWORD, "
+                    "REG_MULTI_SZ and REG_QWORD)");
+      }
+      op->type = *known;
       rest.remove_prefix(close + 1);
     }
     if (rest.empty() || rest.front() != u':')

@@ -18,6 +18,15 @@ RegStatus RegistryTransaction::Commit() {
   return registry_.CommitTransaction();
 }
 
+std::optional<RegType> RegTypeFromNumber(uint32_t number) {
+  for (RegType type : {RegType::kSz, RegType::kExpandSz, RegType::kBinary, RegType::kDword,
+                       RegType::kMultiSz, RegType::kQword}) {
+    if (static_cast<uint32_t>(type) == number)
+      return type;
+  }
+  return std::nullopt;
+}
+
 std::string FoldName(std::string_view name) {
   std::string folded(name);
   for (char& c : folded) {

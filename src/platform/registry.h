@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -8,8 +9,19 @@
 
 namespace zpk::platform {
 
-// Value types with their Windows numbers, which the registry-editor format also uses.
-enum class RegType : uint32_t { kSz = 1, kBinary = 3, kDword = 4 };
+// Value types with their Windows numbers, which the registry-editor format also uses. The product
+// writes only kSz, kBinary and kDword; the others are kept as a registry-editor file brings them.
+enum class RegType : uint32_t {
+  kSz = 1,
+  kExpandSz = 2,
+  kBinary = 3,
+  kDword = 4,
+  kMultiSz = 7,
+  kQword = 11
+};
+
+// The type with Windows number `number`, or nothing when the registry does not keep that type.
+std::optional<RegType> RegTypeFromNumber(uint32_t number);
 
 struct RegValue {
   std::string name;  // as first stored: names keep their case but compare case-insensitively

@@ -1,5 +1,7 @@
 #include "session/bootstrap.h"
 
+#include "store/store_results.h"
+
 namespace zpk::session {
 
 void BootstrapWhenAsked(Session& session) {
@@ -9,7 +11,14 @@ void BootstrapWhenAsked(Session& session) {
       installKey == 0) {
     return;
   }
-  session.store().BootstrapConfigStore();
+  if (session.store().BootstrapConfigStore() != store::kResultDone)
+    return;
+  // The driver read the tree before the repair (a fresh store: no profile at all), so it is told
+  // about the configuration in force as an activation tells it; no adapter is no error here.
+  store::ConfigIndex index = 0;
+  char name[store::kNameWidth] = {};
+  if (session.store().GetActiveConfig(&index, name) == store::kResultDone)
+    session.store().ActivateConfig(name);
 }
 
 }  // namespace zpk::session

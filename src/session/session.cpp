@@ -1,5 +1,7 @@
 #include "session/session.h"
 
+#include <filesystem>
+
 #include "platform/paths.h"
 #include "platform/sqlite_registry.h"
 #include "session/socket_channel.h"
@@ -22,8 +24,16 @@ std::unique_ptr<Session> Session::Open(const SessionOptions& options, std::strin
   if (!options.runtimeDir.empty())
     platform::SetRuntimeDir(options.runtimeDir);
   SessionParts parts;
-  parts.registry = platform::SqliteRegistry::Open(
-      options.registryPath.empty() ? platform::DefaultRegistryPath() : options.registryPath, error);
+  // A named store in a folder that does not exist is a mistyped path, not a new empty store; the
+  // default store's folder is made on first use.
+  const platform::RegistryLocation location = platform::LocateRegistry(options.registryPath);
+  const std::filesystem::path folder = std::filesystem::path(location.path).parent_path();
+  std::error_code ignored;
+  if (location.named && !folder.empty() && !std::filesystem::is_directory(folder, ignored)) {
+    *error = "the registry's folder " + folder.string() + " does not exist";
+    return nullptr;
+  }
+  parts.registry = platform::SqliteRegistry::Open(location.path, error);
   if (!parts.registry)
     return nullptr;
   const std::string& runtimeDir = platform::RuntimeDir();

@@ -1,13 +1,11 @@
 #include "settingsfile/xml_writer.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
 
+#include "platform/private_file.h"
 #include "store/format_constants.h"
 
 namespace zpk::settingsfile {
@@ -202,18 +200,8 @@ bool WriteXmlFile(const XmlDocument& document, const std::string& path) {
   std::string text = XmlToText(document.Root());
   for (char& c : text)
     c = static_cast<char>(c ^ store::kFileScrambleByte);
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0)
-    return false;
-  size_t written = 0;
-  while (written < text.size()) {
-    ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-    if (n <= 0)
-      break;
-    written += static_cast<size_t>(n);
-  }
-  bool closed = ::close(fd) == 0;
-  return written == text.size() && closed;
+  std::string error;
+  return platform::WritePrivateFile(path, text, &error);
 }
 
 }  // namespace zpk::settingsfile

@@ -15,7 +15,7 @@ namespace zpk::settingsfile {
 std::string XmlToText(const XmlNode* node);
 
 // Writes the root's text with every byte scrambled with the file scramble byte, creating or
-// truncating the file (owner-only permissions for a new file). Returns false when the file
+// truncating the file, owner-only. Returns false when the file
 // cannot be opened or not every byte reached it.
 bool WriteXmlFile(const XmlDocument& document, const std::string& path);
 

@@ -14,11 +14,11 @@ namespace {
 
 // Layout of the secret blocks.
 constexpr size_t kTextOffset = 4;  // user name (Save1), password (Save2), passphrase (Save3)
-constexpr size_t kTextWidth = 65;
+constexpr size_t kTextWidth = kCredentialTextMaxLength + 1;
 constexpr size_t kCertOffset = 76;         // CA reference (Save1), user certificate (Save2)
 constexpr size_t kPacFileOffset = 76;      // Save1, EAP-FAST
 constexpr size_t kPacPasswordOffset = 38;  // Save2, EAP-FAST
-constexpr size_t kPacFieldWidth = 32;
+constexpr size_t kPacFieldWidth = kPacTextMaxLength;
 constexpr size_t kLeadWordOffset = 0;
 constexpr size_t kTailWordOffset = kSecretBlockSize - 4;
 constexpr size_t kWepEntriesOffset = 4;
@@ -257,7 +257,10 @@ bool ParseCertificateReference(const std::string& text, CertificateReference* re
     }
     return true;
   }
-  if (text.size() > kCertFileNameLength || text.find('\0') != std::string::npos)
+  // A file reference names a file in the certificate folder, never a path out of it.
+  if (text.size() > kCertFileNameLength ||
+      text.find_first_of(std::string_view("/\\\0", 3)) != std::string::npos || text == "." ||
+      text == "..")
     return false;
   reference->kind = kCertFile;
   reference->fileName = text;

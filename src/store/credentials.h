@@ -18,6 +18,10 @@ namespace zpk::store {
 inline constexpr size_t kThumbprintSize = 20;
 inline constexpr size_t kCertReferenceWidth = 48;
 inline constexpr size_t kCertFileNameLength = 32;
+// The longest user name, password or pass phrase text a secret block holds, and the longest
+// EAP-FAST PAC file name and PAC password; the setters cut longer text.
+inline constexpr size_t kCredentialTextMaxLength = 64;
+inline constexpr size_t kPacTextMaxLength = 32;
 inline constexpr size_t kWepKeyCount = 4;
 inline constexpr size_t kWepKeyMaxBytes = 16;
 
@@ -44,7 +48,8 @@ CertificateReference ReadCertificateReference(const uint8_t* field);
 void WriteCertificateReference(uint8_t* field, const CertificateReference& reference);
 // The reference as its stored text ("", a file name, "hash://microsoft", "hash://<40 hex>").
 std::string CertificateReferenceText(const CertificateReference& reference);
-// Parses the text a user gives; false when it is none of the four forms.
+// Parses the text a user gives; false when it is none of the four forms (a file reference is a
+// plain file name: no folder separators, not "." or "..").
 bool ParseCertificateReference(const std::string& text, CertificateReference* reference);
 
 struct EapCredentials {

@@ -20,6 +20,7 @@ using testing::RunCli;
 class ConfigCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    ::unsetenv("ZPK_DEFAULT_ADMIN_PASSWORD");  // the store starts with the built-in password
     dir_ = std::filesystem::temp_directory_path() /
            ("zpk_cfg_cli_" + std::to_string(::getpid()) + "_" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -131,6 +132,57 @@ TEST_F(ConfigCommandsTest, WepKeysAndTransmitKey) {
   CliRun noKey = Change({"profile", "set", "Lab", "--tx-key", "3"});
   EXPECT_EQ(noKey.status, kExitFailed);
   EXPECT_EQ(noKey.err, "Error: Invalid Tx KEY .\n");
+
+  // Clearing the key that transmits would leave none; clearing another one is fine.
+  CliRun clearTx = Change({"profile", "set", "Lab", "--wep-key", "1=" + empty});
+  EXPECT_EQ(clearTx.status, kExitFailed);
+  EXPECT_EQ(clearTx.err, "Error: Invalid Tx KEY .\n");
+  EXPECT_NE(Run({"profile", "show", "Lab"}).out.find("Transmit key: 1\n"), std::string::npos);
+  EXPECT_EQ(Change({"profile", "set", "Lab", "--wep-key", "2=" + empty}).status, kExitOk);
+}
+
+// What the record cannot hold is refused, never cut or stored as typed: credentials longer than
+// their fields, control characters in a secret, the name as a field.
+TEST_F(ConfigCommandsTest, CredentialsThatTheRecordCannotHoldAreRefused) {
+  ASSERT_EQ(
+      Change({"profile", "add", "Corp", "SSID=Corp", "WEPType=6", "EAPType=PEAP-MSCHAP"}).status,
+      kExitOk);
+  ASSERT_EQ(Change({"profile", "add", "Home", "SSID=Home", "WEPType=WPA2 PSK"}).status, kExitOk);
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {{"profile", "set", "Corp", "--user", std::string(65, 'u')},
+       kExitFailed,
+       "Error: User name must be at most 64 characters long.\n"},
+      {{"profile", "set", "Corp", "--password-file", File("long", std::string(65, 'p') + "\n")},
+       kExitFailed,
+       "Error: Password must be at most 64 characters long.\n"},
+      {{"profile", "set", "Home", "--passphrase-file", File("twice", "correct horse\n\n")},
+       kExitFailed,
+       "holds a control character"},
+      {{"profile", "set", "Home", "--passphrase-file", File("tab", "correct\thorse\n")},
+       kExitFailed,
+       "holds a control character"},
+      {{"profile", "add", "Tab\tName"}, kExitUsage, "holds a control character"},
+      {{"profile", "add", "Two\nLines"}, kExitUsage, "holds a control character"},
+      {{"profile", "add", "X1", "ConfigName=Other"}, kExitUsage, "\"profile rename\""},
+      {{"profile", "set", "Home", "ConfigName=Other"}, kExitUsage, "\"profile rename\""},
+  };
+  for (const Case& c : cases) {
+    CliRun run = Change(c.args);
+    EXPECT_EQ(run.status, c.status) << ::testing::PrintToString(c.args);
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+  }
+  EXPECT_EQ(Run({"profile", "show", "Other"}).status, kExitFailed);
+  EXPECT_EQ(Run({"profile", "show", "X1"}).status, kExitFailed);
+  // Exactly 64 characters and one final line end are fine.
+  EXPECT_EQ(Change({"profile", "set", "Corp", "--user", std::string(64, 'u'), "--password-file",
+                    File("fits", std::string(64, 'p') + "\r\n")})
+                .status,
+            kExitOk);
 }
 
 TEST_F(ConfigCommandsTest, RefusalsPrintTheProgramsMessages) {
@@ -153,7 +205,8 @@ TEST_F(ConfigCommandsTest, RefusalsPrintTheProgramsMessages) {
       {{"profile", "set", "Nope", "SSID=x"}, "Error: Profile name invalid."},
       {{"profile", "set", tooLong, "SSID=x"}, "Error: Profile name invalid."},
       {{"profile", "rename", "Home", "Default"}, "Error: Profile name invalid."},
-      {{"profile", "delete", "Default"}, "Error: Unable to delete profile."},
+      {{"profile", "delete", "Default"},
+       "Error: Unable to delete profile.\nIt is the active profile; activate another one first."},
       {{"profile", "delete", "ThirdPartyConfig"}, "Error: Profile name invalid."},
   };
   for (const Case& c : cases) {
@@ -177,6 +230,20 @@ TEST_F(ConfigCommandsTest, ChangesNeedTheAdministratorPassword) {
   EXPECT_EQ(Run({"profile", "activate", "Default"}).status, kExitOk);
   ASSERT_EQ(Change({"global", "set", "AdminOverride=1"}).status, kExitOk);
   EXPECT_EQ(Run({"profile", "add", "Home"}).status, kExitOk);
+}
+
+// A script may pass the password file to every command, before or after the command word.
+TEST_F(ConfigCommandsTest, EveryCommandTakesTheAdministratorPasswordFile) {
+  EXPECT_EQ(Run({"--admin-password-file", password_, "profile", "add", "Home"}).status, kExitOk);
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"profile", "activate", "Home"},
+           {"profile", "list"},
+           {"status"},
+           {"reg", "query", "HKLM\\SYSTEM"},
+       }) {
+    CliRun run = Change(args);
+    EXPECT_NE(run.status, kExitUsage) << ::testing::PrintToString(args) << run.err;
+  }
 }
 
 TEST_F(ConfigCommandsTest, NewAdministratorPasswordReplacesTheDefault) {
@@ -229,6 +296,107 @@ TEST_F(ConfigCommandsTest, DeleteRenumbersAroundTheActiveProfile) {
   EXPECT_EQ(ConfigsDword(store::kActiveConfigValue), 3u);
   // Bits 3 and 4 moved down; without an adapter (service level 1) automatic selection is off.
   EXPECT_NE(Run({"global", "show"}).out.find("autoProfile: 12\n"), std::string::npos);
+}
+
+TEST_F(ConfigCommandsTest, SecretFilesAreReadWithACeiling) {
+  std::filesystem::create_directories(dir_ / "folder");
+  std::string longFile = File("long", std::string(5000, 'x'));
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const std::string folder = (dir_ / "folder").string();
+  for (const Case& c : std::vector<Case>{
+           {{"profile", "add", "X", "WEPType=WPA2 PSK", "--passphrase-file", "/dev/zero"},
+            "/dev/zero is larger than 4 KiB"},
+           {{"profile", "add", "X", "WEPType=WPA2 PSK", "--passphrase-file", longFile},
+            "is larger than 4 KiB"},
+           {{"profile", "add", "X", "WEPType=WPA2 PSK", "--passphrase-file", folder},
+            "is a directory"},
+       }) {
+    CliRun run = Change(c.args);
+    EXPECT_EQ(run.status, kExitFailed) << ::testing::PrintToString(c.args);
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+  }
+  CliRun admin = Run({"profile", "add", "X", "--admin-password-file", "/dev/zero"});
+  EXPECT_EQ(admin.status, kExitFailed);
+  EXPECT_NE(admin.err.find("/dev/zero is larger than 4 KiB"), std::string::npos) << admin.err;
+  EXPECT_EQ(Run({"profile", "show", "X"}).status, kExitFailed);
+}
+
+TEST_F(ConfigCommandsTest, HelpListsVerbsFieldsAndRanges) {
+  struct Case {
+    std::vector<std::string> args;
+    std::vector<std::string> shown;
+  };
+  for (const Case& c : std::vector<Case>{
+           {{"global", "set", "--help"},
+            {"Frag: 256..2346\n", "PingPayload: 32, 64, 128, 256, 512, 1024\n",
+             "AdminOverride: any number\n", "certPath: text, at most"}},
+           {{"thirdparty", "set", "--help"},
+            {"PowerSave: 0 (CAM), 1 (Maximum), 2 (Fast)\n", "ClientName: text, at most 16 bytes",
+             "TxPower: 0 (Maximum), 1 (1mW)"}},
+           {{"ping", "--help"}, {"0..30000", "0..7200000", "32, 64, 128, 256, 512, 1024"}},
+           {{"profile", "--help"}, {"list", "show", "add", "set", "rename", "delete", "activate"}},
+       }) {
+    CliRun run = Run(c.args);
+    EXPECT_EQ(run.status, kExitOk) << ::testing::PrintToString(c.args);
+    for (const std::string& text : c.shown)
+      EXPECT_NE(run.out.find(text), std::string::npos) << text << " in\n" << run.out;
+  }
+}
+
+// Without an adapter the status is "Down"; the JSON fields carry values, not the lines' labels.
+TEST_F(ConfigCommandsTest, StatusWithoutAnAdapterIsDown) {
+  CliRun text = Run({"status"});
+  EXPECT_EQ(text.status, kExitOk);
+  EXPECT_EQ(text.out.find("Status: Down\n"), 0u) << text.out;
+  nlohmann::json json = nlohmann::json::parse(Run({"--json", "status"}).out);
+  EXPECT_EQ(json["status"], "Down");
+  EXPECT_TRUE(json["ip"].is_null());
+  EXPECT_TRUE(json["signal"].is_null());
+
+  // Where it looked, and that a change did not reach the adapter.
+  const std::string looked =
+      "Note: no adapter answered at " + (dir_ / "run/device/mrwIOCTL").string();
+  EXPECT_EQ(text.err, looked + "\n");
+  EXPECT_EQ(Run({"profile", "activate", "Default"}).err,
+            looked + "; the adapter did not get the change\n");
+  EXPECT_EQ(Run({"log-level", "set", "0"}).err, looked + "; the adapter did not get the change\n");
+  EXPECT_NE(Run({"radio", "show"}).err.find(looked), std::string::npos);
+}
+
+// A refusal's JSON document carries the message without the "Error: " label.
+TEST_F(ConfigCommandsTest, JsonErrorsCarryTheMessageOnce) {
+  CliRun run = Run({"--json", "profile", "show", "Nope"});
+  EXPECT_EQ(run.status, kExitFailed);
+  EXPECT_EQ(nlohmann::json::parse(run.out)["error"], "Profile name invalid.");
+  EXPECT_EQ(run.err, "Error: Profile name invalid.\n");
+}
+
+// Refusals say why: the profile limit, a radio that is off, a file without the part asked for.
+TEST_F(ConfigCommandsTest, RefusalsSayWhy) {
+  for (int i = 2; i <= 20; ++i)
+    ASSERT_EQ(Change({"profile", "add", "P" + std::to_string(i)}).status, kExitOk) << i;
+  CliRun full = Change({"profile", "add", "P21"});
+  EXPECT_EQ(full.status, kExitFailed);
+  EXPECT_NE(full.err.find("There are 20 profiles"), std::string::npos) << full.err;
+
+  std::string file = (dir_ / "profiles.mrw").string();
+  ASSERT_EQ(Change({"export", file, "--profiles"}).status, kExitOk);
+  CliRun nothing = Change({"import", file, "--global"});
+  EXPECT_EQ(nothing.status, kExitFailed);
+  EXPECT_NE(nothing.err.find("nothing was imported"), std::string::npos) << nothing.err;
+
+  ASSERT_EQ(Run({"reg", "add",
+                 "HKLM\\SYSTEM\\CurrentControlSet\\Services\\MRW_CF\\MRWCF1\\Parms\\Configs\\"
+                 "GlobalConfig",
+                 "RadioState", "--type", "dword", "--data", "0"})
+                .status,
+            kExitOk);
+  CliRun scan = Run({"scan"});
+  EXPECT_EQ(scan.status, kExitFailed);
+  EXPECT_NE(scan.err.find("the radio is off"), std::string::npos) << scan.err;
 }
 
 TEST_F(ConfigCommandsTest, UsageErrorsExitTwo) {

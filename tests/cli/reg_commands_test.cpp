@@ -21,6 +21,7 @@ class RegCommandsTest : public ::testing::Test {
            ("zpk_reg_cli_" + std::to_string(::getpid()) + "_" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
     registry_ = (dir_ / "registry.db").string();
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
@@ -57,6 +58,37 @@ TEST_F(RegCommandsTest, UsageErrorsExitTwo) {
     CliRun run = Run(args);
     EXPECT_EQ(run.status, kExitUsage) << ::testing::PrintToString(args);
     EXPECT_FALSE(run.err.empty());
+  }
+}
+
+TEST_F(RegCommandsTest, UnknownCommandsAreNamed) {
+  for (const auto& [args, message] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+           {{"bogus"}, "Error: unknown command: bogus\n"},
+           {{"--json", "reg", "frob", "x"}, "Error: unknown command: reg frob\n"},
+           {{"--registry", registry_, "profile", "bogus"},
+            "Error: unknown command: profile bogus\n"},
+       }) {
+    CliRun run = RunCli(args);
+    EXPECT_EQ(run.status, kExitUsage);
+    EXPECT_EQ(run.err.find(message), 0u) << run.err;
+  }
+}
+
+// With --json a usage error is one failure document too; its error text has no "Error: ".
+TEST_F(RegCommandsTest, JsonUsageErrorsPrintOneDocument) {
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"--json", "reg", "query"},
+           {"--json", "reg", "add", "HKLM\\A", "v", "--type", "qword", "--data", "1"},
+           {"reg", "query", "--bogus-option", "--json"},
+       }) {
+    CliRun run = Run(args);
+    EXPECT_EQ(run.status, kExitUsage) << ::testing::PrintToString(args);
+    nlohmann::json document = nlohmann::json::parse(run.out, nullptr, false);
+    ASSERT_TRUE(document.is_object()) << run.out;
+    EXPECT_EQ(document["result"], 6);
+    std::string error = document["error"];
+    EXPECT_NE(error.rfind("Error: ", 0), 0u) << error;
+    EXPECT_NE(run.err.find(error), std::string::npos);
   }
 }
 
@@ -177,6 +209,85 @@ TEST_F(RegCommandsTest, MalformedFileIsRefusedWholeAndNamesTheLine) {
             kExitFailed);
   EXPECT_EQ(Run({"reg", "export", "HKLM\\SYSTEM", (dir_ / "no" / "dir.reg").string()}).status,
             kExitFailed);
+}
+
+// A named store in a folder that does not exist is a mistake, not a new store; the default
+// store's folder is made on first use.
+TEST_F(RegCommandsTest, NamedStoreNeedsAnExistingFolder) {
+  const std::string missing = (dir_ / "typo" / "registry.db").string();
+  CliRun named = RunCli({"--registry", missing, "reg", "add", "HKLM\\A"});
+  EXPECT_EQ(named.status, kExitFailed);
+  EXPECT_NE(named.err.find("does not exist"), std::string::npos) << named.err;
+
+  ::setenv("ZPK_REGISTRY", missing.c_str(), 1);
+  ::setenv("XDG_STATE_HOME", (dir_ / "state").c_str(), 1);
+  CliRun fromEnvironment = RunCli({"reg", "add", "HKLM\\A"});
+  ::unsetenv("ZPK_REGISTRY");
+  CliRun byDefault = RunCli({"reg", "add", "HKLM\\A"});
+  ::unsetenv("XDG_STATE_HOME");
+  EXPECT_EQ(fromEnvironment.status, kExitFailed);
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "typo"));
+  EXPECT_EQ(byDefault.status, kExitOk) << byDefault.err;
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "state" / "zpk" / "registry.db"));
+}
+
+TEST_F(RegCommandsTest, ImportKeepsTheWindowsValueTypesItKnows) {
+  std::filesystem::create_directories(dir_);
+  WriteFile(dir_ / "typed.reg",
+            u"Windows Registry Editor Version 5.00\r\n\r\n"
+            u"[HKEY_LOCAL_MACHINE\\SYSTEM\\T]\r\n"
+            u"\"Expand\"=hex(2):25,00,54,00,25,00,00,00\r\n"
+            u"\"Multi\"=hex(7):61,00,00,00,62,00,00,00,00,00\r\n"
+            u"\"Qword\"=hex(b):0a,00,00,00,01,00,00,00\r\n");
+  ASSERT_EQ(Run({"reg", "import", (dir_ / "typed.reg").string()}).status, kExitOk);
+  CliRun query = Run({"reg", "query", "HKLM\\SYSTEM\\T"});
+  EXPECT_EQ(query.out,
+            "HKEY_LOCAL_MACHINE\\SYSTEM\\T\n"
+            "    Expand    REG_EXPAND_SZ    %T%\n"
+            "    Multi    REG_MULTI_SZ    a\\0b\n"
+            "    Qword    REG_QWORD    0x10000000a\n");
+  nlohmann::json values =
+      nlohmann::json::parse(Run({"--json", "reg", "query", "HKLM\\SYSTEM\\T"}).out)["values"];
+  EXPECT_EQ(values[1]["data"], nlohmann::json::array({"a", "b"}));
+  EXPECT_EQ(values[2]["data"], 0x10000000aULL);
+
+  WriteFile(dir_ / "none.reg",
+            u"Windows Registry Editor Version 5.00\r\n\r\n"
+            u"[HKEY_LOCAL_MACHINE\\SYSTEM\\U]\r\n\"Big\"=hex(5):00,00,00,01\r\n");
+  CliRun refused = Run({"reg", "import", (dir_ / "none.reg").string()});
+  EXPECT_EQ(refused.status, kExitFailed);
+  EXPECT_NE(refused.err.find("hex(5) is not supported"), std::string::npos) << refused.err;
+  EXPECT_EQ(Run({"reg", "query", "HKLM\\SYSTEM\\U"}).status, kExitFailed);
+}
+
+TEST_F(RegCommandsTest, ImportRefusesWhatIsNoReadableFileOfSensibleSize) {
+  std::filesystem::create_directories(dir_ / "folder");
+  struct Case {
+    std::string file;
+    std::string message;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"/dev/zero", "/dev/zero is larger than 64 MiB"},
+           {(dir_ / "folder").string(), "is a directory"},
+           {(dir_ / "missing.reg").string(), "cannot open"},
+       }) {
+    CliRun run = Run({"reg", "import", c.file});
+    EXPECT_EQ(run.status, kExitFailed) << c.file;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+  }
+}
+
+TEST_F(RegCommandsTest, ExportIsReadableByItsOwnerOnly) {
+  ASSERT_EQ(Run({"reg", "add", "HKLM\\SYSTEM\\T", "V", "--data", "x"}).status, kExitOk);
+  std::filesystem::path existing = dir_ / "existing.reg";
+  std::ofstream(existing) << "old";
+  std::filesystem::permissions(existing, std::filesystem::perms(0644));
+  for (const std::filesystem::path& file : {dir_ / "new.reg", existing}) {
+    ASSERT_EQ(Run({"reg", "export", "HKLM\\SYSTEM\\T", file.string()}).status, kExitOk);
+    EXPECT_EQ(std::filesystem::status(file).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+        << file;
+  }
 }
 
 TEST_F(RegCommandsTest, ReadOnlyStoreRefusesChanges) {

@@ -38,6 +38,7 @@ class StoreEndToEndTest : public ::testing::Test {
   void SetUp() override {
     const char* sourceDir = std::getenv("ZPK_SOURCE_DIR");
     ASSERT_TRUE(sourceDir);
+    ::unsetenv("ZPK_DEFAULT_ADMIN_PASSWORD");  // the store starts with the built-in password
     // This test runs from <build>/tests/cli.
     binaryDir_ =
         std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path().parent_path();

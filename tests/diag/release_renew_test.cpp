@@ -47,7 +47,7 @@ class ReleaseRenewTest : public ::testing::Test {
     services.readGlobalConfig = [this] { return global_; };
     services.clientAddress = [] { return std::array<uint8_t, 4>{10, 1, 2, 3}; };
     testing::RecordingSink sink;
-    RunReleaseRenew(services, sink);
+    succeeded_ = RunReleaseRenew(services, sink);
     return sink.lines();
   }
   void SetDword(std::string_view key, std::string_view name, uint32_t value) {
@@ -63,6 +63,7 @@ class ReleaseRenewTest : public ::testing::Test {
 
   platform::MemoryRegistry registry_;
   FakeInterfaces interfaces_;
+  bool succeeded_ = false;
   store::GlobalConfig global_ = [] {
     store::GlobalConfig g{};
     g.RadioState = 1;
@@ -96,29 +97,34 @@ TEST_F(ReleaseRenewTest, LineSequences) {
     std::map<std::string, uint32_t> release;
     std::map<std::string, uint32_t> renew;
     std::vector<std::string> lines;  // between the heading and the end line
+    bool succeeded;
   };
   const Case cases[] = {
-      {"empty list", {}, {}, {}, {"Renew--No adapter", "Renew--No adapter"}},
+      {"empty list", {}, {}, {}, {"Renew--No adapter", "Renew--No adapter"}, true},
       {"only the adapter itself",
        {"Pelvar0", "PELVAR wireless"},
        {},
        {},
-       {"Renew--No adapter", "Renew--No adapter"}},
+       {"Renew--No adapter", "Renew--No adapter"},
+       true},
       {"not associated counts as processed",
        {"lo", "mrw0"},
        {{"lo", 1228}, {"mrw0", 1228}},
        {{"lo", 1228}, {"mrw0", 2}},
-       {}},
+       {},
+       true},
       {"successes and failures",
        {"lo", "Pelvar0", "mrw0"},
        {{"lo", 1228}, {"mrw0", 0}},
        {{"lo", 5}, {"mrw0", 0}},
-       {"Release OS call success", "Renew OS call failed", "Renew OS call success"}},
+       {"Release OS call success", "Renew OS call failed", "Renew OS call success"},
+       false},
       {"release failure",
        {"mrw0"},
        {{"mrw0", 31}},
        {},
-       {"Release OS call failed", "Renew OS call success"}},
+       {"Release OS call failed", "Renew OS call success"},
+       false},
   };
   for (const auto& c : cases) {
     interfaces_ = FakeInterfaces();
@@ -129,12 +135,14 @@ TEST_F(ReleaseRenewTest, LineSequences) {
     expected.insert(expected.end(), c.lines.begin(), c.lines.end());
     expected.push_back("---End Release/Renew---");
     EXPECT_THAT(Run(), ElementsAreArray(expected)) << c.what;
+    EXPECT_EQ(succeeded_, c.succeeded) << c.what;
   }
 }
 
 TEST_F(ReleaseRenewTest, UnreadableListEndsAfterTheHeading) {
   interfaces_.listFails = true;
   EXPECT_THAT(Run(), ElementsAre("***Release/Renew***", "---End Release/Renew---"));
+  EXPECT_FALSE(succeeded_);
 }
 
 TEST_F(ReleaseRenewTest, AdapterNameRules) {

@@ -26,7 +26,9 @@ TEST_F(StatusE2eTest, WithoutTheSimulatorTheAdapterIsDown) {
 
 TEST_F(StatusE2eTest, OfficeProfileConnectsAndTheWatchFollowsTheSimulator) {
   StartSimulator();
-  EXPECT_NE(Zpkctl({"status"}).second.find("Status: Not Associated"), std::string::npos);
+  // The first command's bootstrap creates "Default" and tells the driver; that joins the open
+  // network in its own time, so what this first status shows is not fixed.
+  EXPECT_EQ(Zpkctl({"status"}).first, 0);
 
   ASSERT_EQ(Zpkctl({"reg", "import", Source("sim/office_profile.reg")}).first, 0);
   ASSERT_NE(SendSettingsChanged(1), 0u);

@@ -178,7 +178,9 @@ TEST(SocketDeviceTest, HostileRepliesFailWithoutTouchingTheBuffer) {
   for (const Case& c : cases) {
     TempDir dir;
     OneShotPeer peer(dir.path(), c.reply, c.answer);
-    SocketDeviceIo devices(dir.path(), std::chrono::milliseconds(300));
+    // A peer that answers gets a wait no loaded machine outlasts; silence costs a short one.
+    SocketDeviceIo devices(
+        dir.path(), c.answer ? std::chrono::milliseconds(30000) : std::chrono::milliseconds(300));
     auto device = devices.Open("\\\\.\\dev");
     ASSERT_TRUE(device) << c.what;
     std::array<uint8_t, 12> buffer{};

@@ -67,9 +67,12 @@ TEST(RegFileParseTest, GoodFiles) {
         Set("A", "E", RegType::kBinary, {})}},
       {"hex(N) types",
        Utf8(h + "[HKLM\\A]\r\n\"S\"=hex(1):41,00,00,00\r\n\"D\"=hex(4):01,02\r\n"
-                "\"M\"=hex(7):00,00\r\n"),
+                "\"M\"=hex(7):00,00\r\n\"X\"=hex(2):25,00,00,00\r\n\"Q\"=hex(b):01,00,00,00,00,00,"
+                "00,00\r\n"),
        {Create("A"), Set("A", "S", RegType::kSz, {0x41, 0, 0, 0}),
-        Set("A", "D", RegType::kDword, {1, 2}), Set("A", "M", static_cast<RegType>(7), {0, 0})}},
+        Set("A", "D", RegType::kDword, {1, 2}), Set("A", "M", RegType::kMultiSz, {0, 0}),
+        Set("A", "X", RegType::kExpandSz, {0x25, 0, 0, 0}),
+        Set("A", "Q", RegType::kQword, {1, 0, 0, 0, 0, 0, 0, 0})}},
       {"delete forms",
        Utf8(h + "[-HKLM\\A\\B]\r\n[HKLM\\A]\r\n\"V\"=-\r\n"),
        {{Kind::kDeleteKeyTree, "A\\B", "", RegType::kBinary, {}},
@@ -122,6 +125,9 @@ TEST(RegFileParseTest, MalformedFilesNameTheLineAndYieldNothing) {
       {"hex without colon", Utf8(h + "\"a\"=hex 01\r\n"), 3},
       {"hex(N) not hex", Utf8(h + "\"a\"=hex(z):01\r\n"), 3},
       {"hex(N) unclosed", Utf8(h + "\"a\"=hex(1:01\r\n"), 3},
+      {"hex(N) of REG_NONE", Utf8(h + "\"a\"=hex(0):01\r\n"), 3},
+      {"hex(N) of a big-endian DWORD", Utf8(h + "\"a\"=hex(5):01,02,03,04\r\n"), 3},
+      {"hex(N) beyond the known types", Utf8(h + "\"a\"=hex(ffffffff):01\r\n"), 3},
       {"continuation at end of file", Utf8(h + "\n\"a\"=hex:01,\\"), 4},
       {"bad byte on a continued line", Utf8(h + "\"a\"=hex:01,\\\r\n  xx\r\n"), 3},
       {"unknown data form", Utf8(h + "\"a\"=qword:1\r\n"), 3},
@@ -195,7 +201,9 @@ TEST(RegFileRoundTripTest, ExportImportExportIsByteIdentical) {
       {"Dword", RegType::kDword, {1, 2, 3, 4}},
       {"ShortDword", RegType::kDword, {9}},
       {"Empty", RegType::kBinary, {}},
-      {"Multi", static_cast<RegType>(7), {0x41, 0, 0, 0, 0, 0}},
+      {"Multi", RegType::kMultiSz, {0x41, 0, 0, 0, 0, 0}},
+      {"Expand", RegType::kExpandSz, Sz(u"%TEMP%")},
+      {"Qword", RegType::kQword, {1, 2, 3, 4, 5, 6, 7, 8}},
       {"Secret", RegType::kBinary, std::vector<uint8_t>(128, 0xA5)},
   };
   for (const RegValue& v : values)

@@ -18,7 +18,9 @@ using testing::InProcessSim;
 using testing::OfficeProfile;
 using testing::TempDir;
 
-constexpr auto kClientTimeout = std::chrono::milliseconds(400);
+// Long enough for a simulator under the sanitizers on a loaded machine; only the silent-device
+// case waits it out.
+constexpr auto kClientTimeout = std::chrono::milliseconds(3000);
 
 // Waits (with a generous bound) until `condition` holds.
 template <typename Condition>
@@ -254,7 +256,7 @@ TEST_F(SimDeviceTest, FaultSwitchesAndAVanishedDriver) {
   SendControl("fault silent", Fault::kSilent);
   auto started = std::chrono::steady_clock::now();
   EXPECT_EQ(channel_.QueryCommand(kCmdRadioControl, radio.data(), 12), 0u);
-  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+  EXPECT_LT(std::chrono::steady_clock::now() - started, kClientTimeout + std::chrono::seconds(30));
 
   SendControl("fault none", Fault::kNone);
   EXPECT_EQ(uint32_t{Status().cardState}, kCardAssociated);

@@ -122,6 +122,10 @@ TEST(Credentials, ReferenceReaderForms) {
   EXPECT_FALSE(ParseCertificateReference(std::string(33, 'n'), &parsed));
   EXPECT_TRUE(ParseCertificateReference("ca.pem", &parsed));
   EXPECT_EQ(parsed.kind, kCertFile);
+  // A file reference names a file in the certificate folder and nothing outside it.
+  for (const char* path : {"../../../etc/passwd", "/etc/passwd", "certs/ca.pem", "..\\ca.pem",
+                           "C:\\ca.pem", ".", ".."})
+    EXPECT_FALSE(ParseCertificateReference(path, &parsed)) << path;
 }
 
 TEST(Credentials, WepKeysMoveTheTransmitBit) {

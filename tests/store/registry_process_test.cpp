@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -111,18 +112,23 @@ TEST_F(RegistryProcessTest, KilledProfileWriterLeavesOldOrNewRecord) {
     RegistryAccess access(*registry);
     ASSERT_EQ(WriteProfileValues(access, kProfile, first), 0);
   }
-  int sawSecond = 0;
+  // Every third run the writer stops after writing the second record, and the next after writing
+  // the first again, so both outcomes are seen whatever the scheduling; the other runs kill it at
+  // varied moments in the middle of its writes.
   constexpr int kRuns = 30;
   for (int run = 0; run < kRuns; ++run) {
+    const int settledWrites = run % 3 == 2 ? 0 : run % 3 + 1;
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
     pid_t child = Spawn(path_, [&](platform::Registry& registry) {
       RegistryAccess access(registry);
-      for (uint64_t i = 0;; ++i) {
+      for (int i = 0;; ++i) {
         if (WriteProfileValues(access, kProfile, i % 2 ? first : second) != 0)
           return 1;
-        if (i == 0)
+        if (i + 1 == std::max(settledWrites, 1))
           (void)!write(ready[1], "r", 1);
+        if (i + 1 == settledWrites)
+          pause();  // waits for the kill
       }
     });
     ASSERT_GT(child, 0);
@@ -130,9 +136,10 @@ TEST_F(RegistryProcessTest, KilledProfileWriterLeavesOldOrNewRecord) {
     char byte;
     ASSERT_EQ(read(ready[0], &byte, 1), 1) << "the writer never finished a record";
     close(ready[0]);
-    // Varied moments within the writes; each commit waits for the disk, so the window spans
-    // several of them.
-    usleep(static_cast<useconds_t>(run * 3371 % 60000));
+    // Unsettled runs stop at varied moments within the writes; each commit waits for the disk,
+    // so the window spans several of them.
+    if (settledWrites == 0)
+      usleep(static_cast<useconds_t>(run * 3371 % 60000));
     kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -145,11 +152,13 @@ TEST_F(RegistryProcessTest, KilledProfileWriterLeavesOldOrNewRecord) {
     ASSERT_EQ(ReadProfileValues(access, kProfile, &read), 0);
     bool isFirst = std::memcmp(&read, &first, sizeof read) == 0;
     bool isSecond = std::memcmp(&read, &second, sizeof read) == 0;
-    EXPECT_TRUE(isFirst || isSecond) << "run " << run << ": a mix of two records";
-    sawSecond += isSecond;
+    if (settledWrites == 1)
+      EXPECT_TRUE(isSecond) << "run " << run << ": the last record written is lost";
+    else if (settledWrites == 2)
+      EXPECT_TRUE(isFirst) << "run " << run << ": the last record written is lost";
+    else
+      EXPECT_TRUE(isFirst || isSecond) << "run " << run << ": a mix of two records";
   }
-  EXPECT_GT(sawSecond, 0);
-  EXPECT_LT(sawSecond, kRuns);
 }
 
 TEST_F(RegistryProcessTest, TwoWritersAtOnceBothSucceed) {

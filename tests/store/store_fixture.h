@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
@@ -18,6 +19,9 @@ namespace zpk::testing {
 // A store over an in-memory registry and a fake driver.
 class StoreFixture : public ::testing::Test {
  protected:
+  // A fresh configuration's password is the built-in one whatever the developer's environment says.
+  StoreFixture() { ::unsetenv("ZPK_DEFAULT_ADMIN_PASSWORD"); }
+
   platform::MemoryRegistry registry_;
   store::RegistryAccess access_{registry_};
   FakeDriver driver_;
