@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "adapter/adapter_status.h"
+#include "adapter/driver_commands.h"
+#include "platform/network_adapters.h"
 #include "platform/sqlite_registry.h"
 #include "store/config_store.h"
 #include "store/global_settings.h"
