@@ -163,6 +163,13 @@ int StoreReplacementProfiles(store::ConfigStore& store, store::RegistryAccess& a
     if (store.WriteProfile(n, &profiles[n - 1]) != 0)
       return store::kResultRegistryFailure;
   }
+  // Profiles beyond the new count are gone from the list; their keys (and the secrets in them)
+  // go too, so that the count and the keys present agree.
+  for (int n = count + 1; n <= store::kMaxProfiles; ++n) {
+    platform::RegStatus removed = access.registry().DeleteKey(store::ConfigKeyPathView(n));
+    if (removed != platform::RegStatus::kOk && removed != platform::RegStatus::kNotFound)
+      return store::kResultRegistryFailure;
+  }
   if (access.WriteDwordValue(store::kConfigsKey, store::kNumConfigsValue,
                              static_cast<uint32_t>(count)) != 0 ||
       transaction.Commit() != platform::RegStatus::kOk) {

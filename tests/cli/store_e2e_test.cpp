@@ -138,6 +138,13 @@ TEST_F(StoreEndToEndTest, ProfileConnectsAndRadioSwitches) {
   EXPECT_TRUE(StatusShows("Status: Connected to Office")) << Zpkctl({"status"}).out;
 }
 
+// The first command's bootstrap creates "Default" and tells the driver, which read the empty
+// store before; the adapter then joins the strongest open network without anyone activating a
+// profile. "Default" has no SSID, so the status names the network it joined.
+TEST_F(StoreEndToEndTest, FreshStoreConnectsWithoutAnActivation) {
+  EXPECT_TRUE(StatusShows("Status: Connected to Guest")) << Zpkctl({"status"}).out;
+}
+
 TEST_F(StoreEndToEndTest, WrongPassPhraseDoesNotAssociate) {
   ASSERT_EQ(Change({"profile", "add", "Office", "SSID=Office", "WEPType=WPA2 PSK",
                     "--passphrase-file", "-"},

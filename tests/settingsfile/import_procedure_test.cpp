@@ -190,6 +190,8 @@ TEST_F(ImportProcedureTest, ReplaceActivatesTheFilesActiveProfile) {
   ImportOutcome outcome = target.Import(path, kReplaceProfiles);
   EXPECT_EQ(outcome.message, "");
   EXPECT_EQ(target.Names(), (std::vector<std::string>{"One", "Two"}));
+  // The third old profile leaves no key behind the new count.
+  EXPECT_FALSE(target.registry.KeyExists(*store::ConfigKeyPath(3)));
   EXPECT_EQ(target.Configs(store::kActiveConfigValue), 2u);
   auto sent = target.driver.SetCommands(adapter::kCmdSettingsChanged);
   ASSERT_EQ(sent.size(), 1u);
