@@ -4,5 +4,7 @@
 # Usage: run_atspi.sh CASE ZPK ZPKCTL MRWSIMD SOURCE_DIR SCREENSHOT_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-exec xvfb-run -a -s "-screen 0 1024x768x24" \
+# Each run searches for a free display from its own starting number: a server that the previous
+# run stopped may still remove its socket for display :99 while the next run starts on it.
+exec xvfb-run -a -n $((100 + $$ % 800)) -s "-screen 0 1024x768x24" \
   dbus-run-session -- bash "$here/atspi_session.sh" "$@"
