@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/app_texts.h"
+#include "app/recording_prompt.h"
 
 namespace zpk::app {
 namespace {
@@ -15,12 +16,6 @@ class FakeChecks : public AdminChecks {
   bool CheckAdminPassword(std::string_view typed) override { return typed == password; }
   bool writable = true;
   std::string password = "VIDOVU";
-};
-
-class RecordingPrompt : public Prompt {
- public:
-  void ShowError(const std::string& text) override { errors.push_back(text); }
-  std::vector<std::string> errors;
 };
 
 class LoginPageModelTest : public ::testing::Test {
