@@ -12,8 +12,8 @@
         <translation>Diagnóstico</translation>
     </message>
     <message id="zpk-2308">
-        <source>This product includes software developed by the OpenSSL Project for use in the OpenSSL Toolkit (http://www.openssl.org/), and cryptographic software written by Eric Young (eay@cryptsoft.com).</source>
-        <translation>Este producto incluye software desarrollado por el Proyecto OpenSSL para su uso en el OpenSSL Toolkit (http://www.openssl.org/) y software criptográfico escrito por Eric Young (eay@cryptsoft.com).</translation>
+        <source>Kestu Connection Manager reads and checks certificates with OpenSSL, the cryptography toolkit of the OpenSSL Project (https://www.openssl.org/), used under the Apache License 2.0. OpenSSL grew out of SSLeay, the cryptographic library written by Eric Young and Tim Hudson. Our thanks go to them and to every contributor to the project.</source>
+        <translation>Kestu Connection Manager lee y comprueba los certificados con OpenSSL, el conjunto de herramientas criptográficas del Proyecto OpenSSL (https://www.openssl.org/), utilizado bajo la Licencia Apache 2.0. OpenSSL nació de SSLeay, la biblioteca criptográfica escrita por Eric Young y Tim Hudson. Nuestro agradecimiento a ellos y a todas las personas que contribuyen al proyecto.</translation>
     </message>
     <message id="zpk-20001">
         <source>Configuration</source>

@@ -12,8 +12,8 @@
         <translation>Diagnostic</translation>
     </message>
     <message id="zpk-2308">
-        <source>This product includes software developed by the OpenSSL Project for use in the OpenSSL Toolkit (http://www.openssl.org/), and cryptographic software written by Eric Young (eay@cryptsoft.com).</source>
-        <translation>Ce produit comprend des logiciels développés par le projet OpenSSL pour l'OpenSSL Toolkit (http://www.openssl.org/) ainsi que des logiciels cryptographiques écrits par Eric Young (eay@cryptsoft.com).</translation>
+        <source>Kestu Connection Manager reads and checks certificates with OpenSSL, the cryptography toolkit of the OpenSSL Project (https://www.openssl.org/), used under the Apache License 2.0. OpenSSL grew out of SSLeay, the cryptographic library written by Eric Young and Tim Hudson. Our thanks go to them and to every contributor to the project.</source>
+        <translation>Kestu Connection Manager lit et vérifie les certificats avec OpenSSL, la boîte à outils cryptographique du projet OpenSSL (https://www.openssl.org/), utilisée sous la licence Apache 2.0. OpenSSL est issu de SSLeay, la bibliothèque cryptographique écrite par Eric Young et Tim Hudson. Nos remerciements vont à eux et à toutes les personnes qui contribuent au projet.</translation>
     </message>
     <message id="zpk-20001">
         <source>Configuration</source>

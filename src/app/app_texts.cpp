@@ -12,9 +12,11 @@ constexpr std::array kAppTexts = {
     TextEntry{kTextStatusTab, "Status"},
     TextEntry{kTextDiagnostics, "Diagnostics"},
     TextEntry{kTextOpenSslCredit,
-              "This product includes software developed by the OpenSSL Project for use in the "
-              "OpenSSL Toolkit (http://www.openssl.org/), and cryptographic software written by "
-              "Eric Young (eay@cryptsoft.com)."},
+              "Kestu Connection Manager reads and checks certificates with OpenSSL, the "
+              "cryptography toolkit of the OpenSSL Project (https://www.openssl.org/), used "
+              "under the Apache License 2.0. OpenSSL grew out of SSLeay, the cryptographic "
+              "library written by Eric Young and Tim Hudson. Our thanks go to them and to every "
+              "contributor to the project."},
     TextEntry{kTextConfigurationTab, "Configuration"},
     TextEntry{kTextManageProfiles, "Manage Profiles"},
     TextEntry{kTextAdminLoginTab, "Admin Login"},

@@ -10,13 +10,15 @@ LoginPage::LoginPage(AdminMode& adminMode, AdminChecks& checks, const TextSource
                      QWidget* parent)
     : QWidget(parent),
       adminMode_(adminMode),
+      checks_(checks),
       prompt_(this),
       model_(adminMode, checks, prompt_, texts),
       subscription_(adminMode.Subscribe([this](bool) { ShowModel(); })),
       explanation_(new QLabel(this)),
       label_(new QLabel(QString::fromStdString(model_.label()), this)),
       password_(new QLineEdit(this)),
-      button_(new QPushButton(this)) {
+      button_(new QPushButton(this)),
+      worker_(QStringLiteral("login check")) {
   explanation_->setWordWrap(true);
   label_->setBuddy(password_);
   password_->setEchoMode(QLineEdit::Password);
@@ -26,10 +28,6 @@ LoginPage::LoginPage(AdminMode& adminMode, AdminChecks& checks, const TextSource
   button_->setAutoDefault(false);
   button_->setObjectName(QStringLiteral("loginButton"));
   connect(button_, &QPushButton::clicked, this, [this] { Press(false); });
-  bool enabled = model_.controlsEnabled();
-  label_->setEnabled(enabled);
-  password_->setEnabled(enabled);
-  button_->setEnabled(enabled);
   ShowModel();
 }
 
@@ -38,6 +36,10 @@ LoginPage::~LoginPage() {
 }
 
 void LoginPage::ShowModel() {
+  bool enabled = model_.controlsEnabled() && !model_.checking();
+  label_->setEnabled(enabled);
+  password_->setEnabled(enabled);
+  button_->setEnabled(enabled);
   QString explanation = QString::fromStdString(model_.explanation());
   explanation_->setText(explanation);
   explanation_->setAccessibleName(explanation);
@@ -50,10 +52,14 @@ void LoginPage::Press(bool byEnter) {
   std::string typed = password_->text().toStdString();
   // The box is cleared after every attempt, so a password never lingers in the window.
   password_->clear();
-  if (byEnter)
-    model_.PressEnter(typed);
-  else
-    model_.PressButton(typed);
+  if (!(byEnter ? model_.PressEnter() : model_.PressButton()))
+    return;
+  ShowModel();
+  worker_.Run<bool>([&checks = checks_, typed] { return checks.CheckAdminPassword(typed); },
+                    [this](bool correct) {
+                      model_.PasswordChecked(correct);
+                      ShowModel();
+                    });
 }
 
 bool LoginPage::eventFilter(QObject* watched, QEvent* event) {

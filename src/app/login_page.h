@@ -7,6 +7,7 @@
 
 #include "app/login_page_model.h"
 #include "app/message_prompt.h"
+#include "app/worker.h"
 
 namespace zpk::app {
 
@@ -29,6 +30,7 @@ class LoginPage : public QWidget {
   void ShowModel();
 
   AdminMode& adminMode_;
+  AdminChecks& checks_;
   MessagePrompt prompt_;
   LoginPageModel model_;
   int subscription_;
@@ -36,6 +38,7 @@ class LoginPage : public QWidget {
   QLabel* label_;
   QLineEdit* password_;
   QPushButton* button_;
+  Worker worker_;
 };
 
 }  // namespace zpk::app

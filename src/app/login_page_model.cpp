@@ -24,25 +24,40 @@ std::string LoginPageModel::buttonCaption() const {
   return texts_.Load(adminMode_.on() ? kTextLogout : kTextLogin);
 }
 
-void LoginPageModel::PressButton(std::string_view typed) {
+bool LoginPageModel::PressButton() {
+  if (checking_)
+    return false;
   if (adminMode_.on()) {
     adminMode_.Set(false);
-    return;
+    return false;
   }
-  if (!checks_.CheckAdminPassword(typed)) {
+  checking_ = true;
+  return true;
+}
+
+bool LoginPageModel::PressEnter() {
+  return hasAccess_ && PressButton();
+}
+
+void LoginPageModel::PasswordChecked(bool correct) {
+  checking_ = false;
+  if (!correct) {
     prompt_.ShowError(texts_.Load(kTextIncorrectPassword));
     return;
   }
   adminMode_.Set(true);
 }
 
-void LoginPageModel::PressEnter(std::string_view typed) {
-  if (hasAccess_)
-    PressButton(typed);
+bool PasswordPromptModel::Accept() {
+  if (checking_)
+    return false;
+  checking_ = true;
+  return true;
 }
 
-bool PasswordPromptModel::Accept(std::string_view typed) {
-  if (!checks_.CheckAdminPassword(typed)) {
+bool PasswordPromptModel::PasswordChecked(bool correct) {
+  checking_ = false;
+  if (!correct) {
     prompt_.ShowError(texts_.Load(kTextIncorrectPassword));
     return false;
   }

@@ -8,6 +8,8 @@
 #include "app/text_source.h"
 
 // The "Admin Login" page: its texts, which controls are enabled, and the Login/Logout button.
+// The stored password is read from the registry, which may wait, so a typed password is checked
+// off the window thread: a press that needs a check says so, and the view hands the answer back.
 
 namespace zpk::app {
 
@@ -22,11 +24,15 @@ class LoginPageModel {
   std::string buttonCaption() const;
   bool controlsEnabled() const { return hasAccess_; }
 
-  // In admin mode logs out without a password; otherwise logs in with the typed password, or
-  // shows "Incorrect Password" and changes nothing.
-  void PressButton(std::string_view typed);
+  // In admin mode logs out without a password and returns false. Otherwise returns true: the
+  // typed password is to be checked and the answer given to PasswordChecked. Presses while a
+  // check runs are ignored (false).
+  bool PressButton();
   // Enter in the page: presses the button when the page has access. The key then acts as Tab.
-  void PressEnter(std::string_view typed);
+  bool PressEnter();
+  // Logs in, or shows "Incorrect Password" and changes nothing.
+  void PasswordChecked(bool correct);
+  bool checking() const { return checking_; }
 
  private:
   AdminMode& adminMode_;
@@ -34,6 +40,7 @@ class LoginPageModel {
   Prompt& prompt_;
   const TextSource& texts_;
   bool hasAccess_;
+  bool checking_ = false;
 };
 
 // The small prompt that other dialogs raise before an administrator's action.
@@ -43,15 +50,19 @@ class PasswordPromptModel {
                       const TextSource& texts)
       : adminMode_(adminMode), checks_(checks), prompt_(prompt), texts_(texts) {}
 
+  // OK pressed: true when the typed password is to be checked (no check is running yet).
+  bool Accept();
   // True (admin mode switched on, the prompt closes) for the right password; otherwise shows
   // "Incorrect Password" and the prompt stays open.
-  bool Accept(std::string_view typed);
+  bool PasswordChecked(bool correct);
+  bool checking() const { return checking_; }
 
  private:
   AdminMode& adminMode_;
   AdminChecks& checks_;
   Prompt& prompt_;
   const TextSource& texts_;
+  bool checking_ = false;
 };
 
 }  // namespace zpk::app

@@ -19,9 +19,11 @@ constexpr int kEditInset = 25;
 PasswordPrompt::PasswordPrompt(AdminMode& adminMode, AdminChecks& checks, const TextSource& texts,
                                QWidget* parent)
     : QDialog(parent),
+      checks_(checks),
       prompt_(this),
       model_(adminMode, checks, prompt_, texts),
-      password_(new QLineEdit(this)) {
+      password_(new QLineEdit(this)),
+      worker_(QStringLiteral("password check")) {
   setWindowTitle(QString::fromStdString(texts.Load(kTextAdminLoginTab)));
   auto* layout = new QVBoxLayout(this);
   auto* text = new QLabel(QString::fromStdString(texts.Load(kTextEnterPasswordToConfigure)), this);
@@ -45,8 +47,17 @@ PasswordPrompt::PasswordPrompt(AdminMode& adminMode, AdminChecks& checks, const 
 void PasswordPrompt::accept() {
   std::string typed = password_->text().toStdString();
   password_->clear();
-  if (model_.Accept(typed))
-    QDialog::accept();
+  if (!model_.Accept())
+    return;
+  password_->setEnabled(false);
+  worker_.Run<bool>([&checks = checks_, typed] { return checks.CheckAdminPassword(typed); },
+                    [this](bool correct) {
+                      password_->setEnabled(true);
+                      if (model_.PasswordChecked(correct))
+                        QDialog::accept();
+                      else
+                        password_->setFocus();
+                    });
 }
 
 }  // namespace zpk::app

@@ -5,11 +5,12 @@
 
 #include "app/login_page_model.h"
 #include "app/message_prompt.h"
+#include "app/worker.h"
 
 namespace zpk::app {
 
 // "Admin Login": the prompt other dialogs raise before an administrator's action. It closes with
-// Accepted only after the right password.
+// Accepted only after the right password, checked off the window thread.
 class PasswordPrompt : public QDialog {
   Q_OBJECT
 
@@ -20,9 +21,11 @@ class PasswordPrompt : public QDialog {
   void accept() override;
 
  private:
+  AdminChecks& checks_;
   MessagePrompt prompt_;
   PasswordPromptModel model_;
   QLineEdit* password_;
+  Worker worker_;
 };
 
 }  // namespace zpk::app

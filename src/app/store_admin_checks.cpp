@@ -5,8 +5,11 @@
 
 namespace zpk::app {
 
+StoreAdminChecks::StoreAdminChecks(session::Session& session)
+    : session_(session), canWriteConfig_(session::CanWriteConfiguration(session)) {}
+
 bool StoreAdminChecks::CanWriteConfig() {
-  return session::CanWriteConfiguration(session_);
+  return canWriteConfig_;
 }
 
 bool StoreAdminChecks::CheckAdminPassword(std::string_view typed) {

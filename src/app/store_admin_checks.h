@@ -5,17 +5,19 @@
 
 namespace zpk::app {
 
-// The administrator checks of the session: the write probe of the GlobalConfig key and the
-// stored password, compared with the typed text narrowed to 8-bit text.
+// The administrator checks of the session: the write probe of the GlobalConfig key, made once at
+// start-up so that the window thread never waits for it, and the stored password, compared with
+// the typed text narrowed to 8-bit text (on a worker: it reads the registry).
 class StoreAdminChecks : public AdminChecks {
  public:
-  explicit StoreAdminChecks(session::Session& session) : session_(session) {}
+  explicit StoreAdminChecks(session::Session& session);
 
   bool CanWriteConfig() override;
   bool CheckAdminPassword(std::string_view typed) override;
 
  private:
   session::Session& session_;
+  bool canWriteConfig_;
 };
 
 }  // namespace zpk::app

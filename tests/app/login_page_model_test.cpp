@@ -20,6 +20,12 @@ class FakeChecks : public AdminChecks {
 
 class LoginPageModelTest : public ::testing::Test {
  protected:
+  // What the view does: a press that asks for a check gets the answer of the checks.
+  void Press(LoginPageModel& model, std::string_view typed) {
+    if (model.PressButton())
+      model.PasswordChecked(checks_.CheckAdminPassword(typed));
+  }
+
   OwnTexts texts_{{AppTexts()}};
   FakeChecks checks_;
   RecordingPrompt prompt_;
@@ -34,15 +40,15 @@ TEST_F(LoginPageModelTest, LoginAndLogoutSwitchAdminModeForEveryObserver) {
   EXPECT_EQ(model.explanation(),
             "Login as an administrator to modify and create profiles and global settings.");
 
-  model.PressButton("vidovu");  // letter case matters
+  Press(model, "vidovu");  // letter case matters
   EXPECT_FALSE(mode.on());
   EXPECT_EQ(prompt_.errors, std::vector<std::string>{"Incorrect Password"});
 
-  model.PressButton("VIDOVU");
+  Press(model, "VIDOVU");
   EXPECT_TRUE(mode.on());
   EXPECT_EQ(model.buttonCaption(), "Logout");
 
-  model.PressButton("");  // logging out needs no password
+  EXPECT_FALSE(model.PressButton());  // logging out needs no password
   EXPECT_FALSE(mode.on());
   EXPECT_EQ(model.buttonCaption(), "Login");
   EXPECT_EQ(heard, (std::vector<bool>{true, false}));
@@ -61,7 +67,7 @@ TEST_F(LoginPageModelTest, WithoutWriteAccessThePageExplainsAndEnterDoesNothing)
   EXPECT_FALSE(model.controlsEnabled());
   EXPECT_EQ(model.explanation(),
             "You must run ZPK as an administrator in order to configure ZPK settings.");
-  model.PressEnter("VIDOVU");
+  EXPECT_FALSE(model.PressEnter());
   EXPECT_FALSE(mode.on());
   EXPECT_TRUE(prompt_.errors.empty());
 }
@@ -69,17 +75,34 @@ TEST_F(LoginPageModelTest, WithoutWriteAccessThePageExplainsAndEnterDoesNothing)
 TEST_F(LoginPageModelTest, EnterLogsInWhenThePageHasAccess) {
   AdminMode mode(false);
   LoginPageModel model(mode, checks_, prompt_, texts_);
-  model.PressEnter("VIDOVU");
+  ASSERT_TRUE(model.PressEnter());
+  model.PasswordChecked(true);
   EXPECT_TRUE(mode.on());
+}
+
+TEST_F(LoginPageModelTest, PressesWhileACheckRunsAreIgnored) {
+  AdminMode mode(false);
+  LoginPageModel model(mode, checks_, prompt_, texts_);
+  ASSERT_TRUE(model.PressButton());
+  EXPECT_TRUE(model.checking());
+  EXPECT_FALSE(model.PressButton());
+  EXPECT_FALSE(model.PressEnter());
+  model.PasswordChecked(false);
+  EXPECT_FALSE(model.checking());
+  EXPECT_EQ(prompt_.errors, std::vector<std::string>{"Incorrect Password"});
+  EXPECT_TRUE(model.PressButton());  // the next attempt is taken
 }
 
 TEST_F(LoginPageModelTest, PasswordPromptStaysOpenOnAWrongPassword) {
   AdminMode mode(false);
   PasswordPromptModel prompt(mode, checks_, prompt_, texts_);
-  EXPECT_FALSE(prompt.Accept("wrong"));
+  ASSERT_TRUE(prompt.Accept());
+  EXPECT_FALSE(prompt.Accept());  // OK again while the check runs
+  EXPECT_FALSE(prompt.PasswordChecked(false));
   EXPECT_FALSE(mode.on());
   EXPECT_EQ(prompt_.errors, std::vector<std::string>{"Incorrect Password"});
-  EXPECT_TRUE(prompt.Accept("VIDOVU"));
+  ASSERT_TRUE(prompt.Accept());
+  EXPECT_TRUE(prompt.PasswordChecked(true));
   EXPECT_TRUE(mode.on());
 }
 

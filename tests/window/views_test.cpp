@@ -233,7 +233,9 @@ TEST_F(PageViewsTest, EnterOnTheLoginPageLogsInWithoutClosingTheSheet) {
   password->setFocus();
   QTest::keyClicks(password, QStringLiteral("VIDOVU"));
   QTest::keyClick(password, Qt::Key_Return);
-  EXPECT_TRUE(mode.on());
+  // The password is checked on a worker; the page waits without blocking the window.
+  EXPECT_FALSE(button->isEnabled());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return mode.on(); }, 10000));
   EXPECT_TRUE(sheet.isVisible());
   EXPECT_TRUE(password->text().isEmpty());
   EXPECT_EQ(button->text(), QStringLiteral("Logout"));
