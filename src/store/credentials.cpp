@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/hex_text.h"
 #include "store/store_results.h"
 #include "store/value_codes.h"
 
@@ -205,20 +206,13 @@ CertificateReference ReadCertificateReference(const uint8_t* field) {
 }
 
 std::string CertificateReferenceText(const CertificateReference& reference) {
-  static constexpr char kDigits[] = "0123456789abcdef";
   switch (reference.kind) {
     case kCertFile:
       return reference.fileName.substr(0, kCertFileNameLength);
     case kCertSystemStore:
       return std::string(kSystemStoreReference);
-    case kCertThumbprint: {
-      std::string text(kThumbprintPrefix);
-      for (uint8_t byte : reference.thumbprint) {
-        text += kDigits[byte >> 4];
-        text += kDigits[byte & 0xF];
-      }
-      return text;
-    }
+    case kCertThumbprint:
+      return std::string(kThumbprintPrefix) + platform::LowerHex(reference.thumbprint);
     default:
       return {};
   }

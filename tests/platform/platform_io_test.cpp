@@ -13,22 +13,12 @@
 #include "platform/os_version.h"
 #include "platform/paths.h"
 #include "platform/unix_socket.h"
+#include "support/temp_dir.h"
 
 namespace zpk::platform {
 namespace {
 
-class TempDir {
- public:
-  TempDir() {
-    char pattern[] = "/tmp/zpkplatXXXXXX";
-    path_ = mkdtemp(pattern);
-  }
-  ~TempDir() { std::filesystem::remove_all(path_); }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
+using zpk::testing::TempDir;
 
 TEST(OsVersionTest, ParsesMajorAndMinor) {
   struct Case {

@@ -15,22 +15,11 @@
 #include "sim/driver_service.h"
 #include "sim/environment.h"
 #include "store/record_io.h"
+#include "support/temp_dir.h"
 
 namespace zpk::sim::testing {
 
-// A temporary runtime directory, removed with everything in it.
-class TempDir {
- public:
-  TempDir() {
-    char pattern[] = "/tmp/zpksimXXXXXX";
-    path_ = mkdtemp(pattern);
-  }
-  ~TempDir() { std::filesystem::remove_all(path_); }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
+using TempDir = zpk::testing::TempDir;
 
 // The simulator's driver and connection service in this process, on the default environment,
 // an in-memory registry and a fake clock.
