@@ -17,19 +17,13 @@
 #include "pages/profiles/channel_select_dialog.h"
 #include "pages/profiles/editor_fixture.h"
 #include "pages/profiles/globals_page.h"
+#include "window/view_test_support.h"
 
 namespace zpk::pages::profiles {
 namespace {
 
-void SaveScreenshot(QWidget& widget, const QString& name) {
-  QDir().mkpath(QStringLiteral(ZPK_SCREENSHOT_DIR));
-  widget.grab().save(QStringLiteral(ZPK_SCREENSHOT_DIR "/views_%1.png").arg(name));
-}
-
-template <typename Widget>
-Widget* FindNamed(QWidget& root, const char* objectName) {
-  return root.findChild<Widget*>(QString::fromLatin1(objectName));
-}
+using testing::FindNamed;
+using testing::SaveScreenshot;
 
 // A click on the box itself: a check box reacts only to its indicator and its text.
 void Click(QCheckBox* box) {

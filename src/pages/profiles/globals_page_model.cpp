@@ -436,6 +436,9 @@ void GlobalsPageModel::ApplyEdits(GlobalConfig& record) const {
 }
 
 void GlobalsPageModel::Commit() {
+  // Only an administrator writes: edits kept from before a logout wait for the next login.
+  if (!adminMode_)
+    return;
   if (edited_.test(static_cast<size_t>(GlobalsRow::kAdminPassword)) && pendingPassword_.empty()) {
     prompt_.Show(texts_.Load(kTextEmptyPassword), MessageIcon::kError);
     return;
@@ -462,7 +465,7 @@ void GlobalsPageModel::Commit() {
 }
 
 bool GlobalsPageModel::ConfirmClose() {
-  if (!dirty_)
+  if (!dirty_ || !adminMode_)
     return true;
   switch (prompt_.AskYesNoCancel(texts_.Load(kTextCommitQuestion))) {
     case Answer::kYes:

@@ -75,8 +75,10 @@ class GlobalsPageModel {
   void EditText(GlobalsRow row, std::string_view utf8);
   // The "Channels" button.
   void PressChannels();
+  // Writes the edited fields; nothing outside administrator mode.
   void Commit();
-  // OK or closing the sheet: asks about uncommitted changes; false keeps the sheet open.
+  // OK or closing the sheet: asks about uncommitted changes (only an administrator can commit
+  // them); false keeps the sheet open.
   bool ConfirmClose();
   // Administrator mode changed: what is changeable follows at once, edits made so far stay.
   void SetAdminMode(bool on);

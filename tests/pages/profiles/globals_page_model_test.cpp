@@ -7,6 +7,8 @@
 
 #include "pages/profiles/channel_select_model.h"
 #include "pages/profiles/editor_fixture.h"
+#include "pages/profiles/store_messages.h"
+#include "session/result_texts.h"
 #include "store/admin_access.h"
 #include "store/record_fields.h"
 
@@ -313,6 +315,38 @@ TEST_F(GlobalsPageTest, ClosingAsksAboutUncommittedChanges) {
   EXPECT_EQ(+StoredGlobal().LEDused, 1u);
   EXPECT_EQ(prompt_.questions.size(), 3u);
   EXPECT_EQ(prompt_.questions[0], "Changes NOT saved. Commit Changes?");
+}
+
+TEST_F(GlobalsPageTest, AfterLogoutPendingEditsAreNeitherAskedAboutNorWritten) {
+  auto page = Page();
+  page->ChooseEntry(R::kLed, 1);
+  page->SetAdminMode(false);
+  EXPECT_FALSE(page->commitEnabled());
+  EXPECT_TRUE(page->ConfirmClose());
+  page->Commit();
+  EXPECT_TRUE(prompt_.questions.empty());
+  EXPECT_EQ(+StoredGlobal().LEDused, 0u);
+  // Logging in again brings the edit back to Commit.
+  page->SetAdminMode(true);
+  EXPECT_TRUE(page->commitEnabled());
+  page->Commit();
+  EXPECT_EQ(+StoredGlobal().LEDused, 1u);
+}
+
+TEST(StoreMessagesTest, TheWindowWordsResultsAsTheCommandLineDoes) {
+  app::OwnTexts texts{{ProfilesTexts()}};
+  for (int result = 0; result <= 10; ++result)
+    EXPECT_EQ(texts.Load(StoreResultTextNumber(result)), session::StoreResultText(result))
+        << result;
+  store::GlobalConfig global{};
+  global.scanDFSTime = 10;
+  global.Frag = 100;
+  global.RTS = 3000;
+  std::vector<std::string> shown;
+  for (int number : GlobalRangeTextNumbers(global))
+    shown.push_back(texts.Load(number));
+  EXPECT_EQ(shown, session::GlobalRangeTexts(global));
+  EXPECT_EQ(shown.size(), 3u);
 }
 
 TEST(ChannelSelectModelTest, MaskRules) {
