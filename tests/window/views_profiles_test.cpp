@@ -123,6 +123,15 @@ TEST_F(GlobalsViewTest, CommitShowsTheRangeMessagesInOrder) {
   EXPECT_EQ(+StoredGlobal().Frag, 1200u);
   EXPECT_EQ(+StoredGlobal().RTS, 1500u);
   EXPECT_FALSE(commit_->isEnabled());
+
+  // Enter commits too, and only in administrator mode.
+  Type(GlobalsRow::kRtsThreshold, QStringLiteral("1600"));
+  adminMode_.Set(false);
+  QTest::keyClick(list_, Qt::Key_Return);
+  EXPECT_EQ(+StoredGlobal().RTS, 1500u);
+  adminMode_.Set(true);
+  QTest::keyClick(edit_, Qt::Key_Return);
+  EXPECT_EQ(+StoredGlobal().RTS, 1600u);
 }
 
 TEST_F(GlobalsViewTest, LeavingAnEditedPageAsksToCommit) {

@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <string>
@@ -93,6 +94,10 @@ GlobalsPage::GlobalsPage(EditorServices& services, const app::TextSource& texts,
     OfferEditor();
   });
 
+  for (QWidget* watched :
+       {static_cast<QWidget*>(list_), static_cast<QWidget*>(combo_), static_cast<QWidget*>(edit_)})
+    watched->installEventFilter(this);
+
   ShowValues();
   list_->setCurrentCell(0, kValueColumn);
   OfferEditor();
@@ -100,6 +105,17 @@ GlobalsPage::GlobalsPage(EditorServices& services, const app::TextSource& texts,
 
 GlobalsPage::~GlobalsPage() {
   adminMode_.Unsubscribe(subscription_);
+}
+
+bool GlobalsPage::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress)
+    return QWidget::eventFilter(watched, event);
+  int key = static_cast<QKeyEvent*>(event)->key();
+  if (key != Qt::Key_Return && key != Qt::Key_Enter)
+    return QWidget::eventFilter(watched, event);
+  if (adminMode_.on())
+    Commit();
+  return true;
 }
 
 bool GlobalsPage::ConfirmLeave() {

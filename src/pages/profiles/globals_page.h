@@ -31,6 +31,11 @@ class GlobalsPage : public QWidget, private ChannelChooser {
   // Leaving the page or closing the sheet: asks about uncommitted changes; false keeps the page.
   bool ConfirmLeave();
 
+ protected:
+  // Enter in the list or the value editor commits in administrator mode and never reaches the
+  // sheet, so it cannot close it.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   std::optional<uint32_t> ChooseChannels(uint32_t mask) override;
   GlobalsRow SelectedRow() const;
