@@ -10,7 +10,7 @@ set(ZPK_LAYERS
   "cli|app_model"
   "connection_model|profiles_model"
   "controls"
-  "connection_views"
+  "connection_views|profiles_views"
   "app")
 # The highest layer that must stay free of Qt: the window's page models included.
 set(ZPK_QT_FREE_UP_TO "connection_model|profiles_model")

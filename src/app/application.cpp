@@ -22,6 +22,7 @@
 #include "diag/diag_engine.h"
 #include "diag/event_log_client.h"
 #include "pages/connection/connection_texts.h"
+#include "pages/profiles/profiles_texts.h"
 #include "platform/icmp_echo.h"
 #include "platform/paths.h"
 #include "platform/version.h"
@@ -120,7 +121,7 @@ int RunApplication(int argc, char** argv) {
   AppLog log(state.debugLevel, nullptr);
   log.LogMessage("g_btStack = %d\n", 0);
 
-  OwnTexts ownTexts({AppTexts(), connection::ConnectionTexts()});
+  OwnTexts ownTexts({AppTexts(), connection::ConnectionTexts(), pages::profiles::ProfilesTexts()});
   TranslatedTexts texts(ownTexts);
   QTranslator translator;
   uint16_t languageId = ChooseLanguageId(
@@ -143,12 +144,14 @@ int RunApplication(int argc, char** argv) {
   diagServices.readGlobalConfig = [&session] { return session->ReadGlobalLive(); };
   diagServices.eventLog = eventLog.get();
   diag::DiagEngine diagEngine(std::move(diagServices));
+  pages::EditorServices editors{session->globals(), session->store(), session->cache(),
+                                session->driver(), session->status().GetRadioChipSet()};
 
   {
     MainSheet sheet(
         WindowServices{texts, ownTexts, preferences, adminMode, checks, session->registry(),
                        state.adminMode, [&diagEngine] { return diagEngine.IsPingRunning(); },
-                       [&session] { return connection::TakeStatusSnapshot(*session); }});
+                       [&session] { return connection::TakeStatusSnapshot(*session); }, &editors});
     QObject::connect(instance.get(), &SingleInstance::raiseRequested, &sheet, &MainSheet::Raise);
     instance->Listen();
     QuitSignals quitSignals;

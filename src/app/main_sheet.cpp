@@ -40,7 +40,7 @@ MainSheet::MainSheet(WindowServices services)
                                                services_.pingRunning, 0, tabs_)),
       manageProfiles_(new ManageProfilesSheet(services_.adminMode, services_.checks,
                                               services_.texts, services_.preferences,
-                                              services_.adminOverride, this)),
+                                              services_.adminOverride, *services_.editors, this)),
       diagnostics_(new DiagnosticsSheet(services_.ownTexts, services_.preferences, this)),
       poller_(services_.takeSnapshot, kRefreshMs) {
   setWindowTitle(QString::fromLatin1(kWindowTitle));

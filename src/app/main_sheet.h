@@ -30,6 +30,8 @@ struct WindowServices {
   std::function<bool()> pingRunning;
   // Runs on the poller's thread.
   std::function<connection::StatusSnapshot()> takeSnapshot;
+  // What the Manage Profiles sheet's editors work through.
+  pages::EditorServices* editors = nullptr;
 };
 
 // "Kestu Connection Manager": the status, configuration and summary pages. Every 3000 ms, and

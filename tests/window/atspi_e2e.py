@@ -162,8 +162,8 @@ class Harness:
         return eventually(lambda: self.label_starting(root or self.window, prefix), limit,
                           'a label "%s..."' % prefix)
 
-    def select_tab(self, name):
-        tabs = self.find(self.window, lambda n: n.getRole() == pyatspi.ROLE_PAGE_TAB_LIST)
+    def select_tab(self, name, root=None):
+        tabs = self.find(root or self.window, lambda n: n.getRole() == pyatspi.ROLE_PAGE_TAB_LIST)
         if tabs is None:
             raise Failure("no tab list")
         for index, tab in enumerate(tabs):
@@ -348,6 +348,9 @@ def case_second(h):
 
 CASES = {"connected": case_connected, "spanish": case_spanish, "radio": case_radio,
          "silent": case_silent, "second": case_second}
+# Cases of other areas live in their own modules, imported when run.
+CASES["globals_ranges"] = lambda h: __import__("atspi_globals").case_globals_ranges(h)
+CASES["globals_password"] = lambda h: __import__("atspi_globals").case_globals_password(h)
 
 
 def main():

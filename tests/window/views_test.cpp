@@ -28,19 +28,13 @@
 #include "pages/connection/status_page.h"
 #include "pages/connection/summary_page.h"
 #include "platform/memory_registry.h"
+#include "window/view_test_support.h"
 
 namespace zpk {
 namespace {
 
-void SaveScreenshot(QWidget& widget, const QString& name) {
-  QDir().mkpath(QStringLiteral(ZPK_SCREENSHOT_DIR));
-  widget.grab().save(QStringLiteral(ZPK_SCREENSHOT_DIR "/views_%1.png").arg(name));
-}
-
-template <typename Widget>
-Widget* FindNamed(QWidget& root, const char* objectName) {
-  return root.findChild<Widget*>(QString::fromLatin1(objectName));
-}
+using testing::FindNamed;
+using testing::SaveScreenshot;
 
 TEST(TextProgressBarTest, FractionAndPercentage) {
   EXPECT_DOUBLE_EQ(controls::TextProgressBar::Fraction(-95, -20, -58), 37.0 / 75.0);

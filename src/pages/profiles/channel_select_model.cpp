@@ -1,6 +1,6 @@
 #include "pages/profiles/channel_select_model.h"
 
-#include <string>
+#include <cstddef>
 
 namespace zpk::pages {
 
@@ -36,10 +36,6 @@ uint32_t ChannelSelectModel::Mask() const {
       mask |= 1u << i;
   }
   return mask;
-}
-
-UiText ChannelSelectModel::ChannelLabel(int channel) {
-  return UiText{"Channel %1", {std::to_string(channel)}};
 }
 
 }  // namespace zpk::pages

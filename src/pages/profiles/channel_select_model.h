@@ -3,8 +3,6 @@
 #include <array>
 #include <cstdint>
 
-#include "pages/profiles/ui_text.h"
-
 // The channel selection dialog: the 2.4 GHz channels 1..14 of a bit mask as check boxes (bit n-1
 // for channel n) and "Select All". Bits above channel 14 are neither shown nor kept.
 
@@ -25,8 +23,8 @@ class ChannelSelectModel {
 
   // The mask that OK hands back.
   uint32_t Mask() const;
-
-  static UiText ChannelLabel(int channel);
+  // OK needs a channel: an empty mask would switch every channel off.
+  bool okEnabled() const { return Mask() != 0; }
 
  private:
   std::array<bool, kChannelCount> checked_{};

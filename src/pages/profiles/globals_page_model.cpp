@@ -6,9 +6,8 @@
 #include <cstring>
 #include <limits>
 
-#include "pages/profiles/channel_select_model.h"
-#include "session/credential_edit.h"
-#include "session/result_texts.h"
+#include "pages/profiles/profiles_texts.h"
+#include "pages/profiles/store_messages.h"
 #include "session/text_narrowing.h"
 #include "store/config_store.h"
 #include "store/record_fields.h"
@@ -18,6 +17,8 @@ namespace zpk::pages::profiles {
 
 namespace {
 
+using app::Answer;
+using app::MessageIcon;
 using store::GlobalConfig;
 
 constexpr uint32_t kAutoProfileEnableBit = 0x1;
@@ -32,36 +33,36 @@ constexpr size_t kCertPathMaxLength = store::kCertPathWidth - 1;
 constexpr std::string_view kPasswordPlaceholder = "******";
 
 struct RowSpec {
-  std::string_view label;
+  int label;
   std::string_view field;  // the numeric GlobalConfig field, empty for the others
   bool edit;               // edited in the text box
 };
 
 constexpr std::array<RowSpec, kGlobalsRowCount> kRows = {{
-    {"Roam Trigger", "RoamTrigger", false},
-    {"Roam Delta", "RoamDelta", false},
-    {"Roam Period", "RoamPeriod", false},
-    {"BG Channel Set", "bLRS", false},
-    {"DFS Channels", "DFSchannels", false},
-    {"DFS Scan Time", "scanDFSTime", true},
-    {"Ad Hoc Channel", "defAdhocChannel", false},
-    {"Aggressive Scan", "aggScanTimer", false},
-    {"CCX features", "CCXfeatures", false},
-    {"WMM", "WME", false},
-    {"Auth Server", "AuthServerType", false},
-    {"TTLS Inner Method", "TTLSInnerMethod", false},
-    {"PMK Caching", "OPMK", false},
-    {"TX Diversity", "TxDiversity", false},
-    {"RX Diversity", "RxDiversity", false},
-    {"Frag Thresh", "Frag", true},
-    {"RTS Thresh", "RTS", true},
-    {"LED", "LEDused", false},
-    {"Tray Icon", "trayIcon", false},
-    {"Admin Password", "", true},
-    {"Auth Timeout", "authTimeout", true},
-    {"Certs Path", "", true},
-    {"Supplicant", "", false},
-    {"Auto Profile", "", false},
+    {kTextRoamTrigger, "RoamTrigger", false},
+    {kTextRoamDelta, "RoamDelta", false},
+    {kTextRoamPeriod, "RoamPeriod", false},
+    {kTextBgChannelSet, "bLRS", false},
+    {kTextDfsChannels, "DFSchannels", false},
+    {kTextDfsScanTime, "scanDFSTime", true},
+    {kTextAdhocChannel, "defAdhocChannel", false},
+    {kTextAggressiveScan, "aggScanTimer", false},
+    {kTextCcxFeatures, "CCXfeatures", false},
+    {kTextWmm, "WME", false},
+    {kTextAuthServer, "AuthServerType", false},
+    {kTextTtlsInnerMethod, "TTLSInnerMethod", false},
+    {kTextPmkCaching, "OPMK", false},
+    {kTextTxDiversity, "TxDiversity", false},
+    {kTextRxDiversity, "RxDiversity", false},
+    {kTextFragThreshold, "Frag", true},
+    {kTextRtsThreshold, "RTS", true},
+    {kTextLed, "LEDused", false},
+    {kTextTrayIcon, "trayIcon", false},
+    {kTextAdminPassword, "", true},
+    {kTextAuthTimeout, "authTimeout", true},
+    {kTextCertsPath, "", true},
+    {kTextSupplicant, "", false},
+    {kTextAutoProfile, "", false},
 }};
 
 const RowSpec& Spec(GlobalsRow row) {
@@ -72,10 +73,6 @@ const store::RecordField* NumericField(GlobalsRow row) {
   if (Spec(row).field.empty())
     return nullptr;
   return &store::FindGlobalNumericField(Spec(row).field)->field;
-}
-
-UiText Number(std::string_view format, uint32_t value) {
-  return UiText{std::string(format), {std::to_string(value)}};
 }
 
 // The value of the leading decimal digits; 0 when there are none. Values beyond 32 bits stay at
@@ -115,9 +112,13 @@ bool HasCustomEntry(GlobalsRow row) {
 
 }  // namespace
 
-GlobalsPageModel::GlobalsPageModel(EditorServices& services, Prompt& prompt,
-                                   ChannelChooser& channels, bool adminMode)
-    : services_(services), prompt_(prompt), channels_(channels), adminMode_(adminMode) {
+GlobalsPageModel::GlobalsPageModel(EditorServices& services, const app::TextSource& texts,
+                                   app::Prompt& prompt, ChannelChooser& channels, bool adminMode)
+    : services_(services),
+      texts_(texts),
+      prompt_(prompt),
+      channels_(channels),
+      adminMode_(adminMode) {
   services_.globals.ReadGlobalConfigLive(&copy_);
   regDomain_ = copy_.RegDomain;
   CorrectAdhocChannel();
@@ -128,88 +129,90 @@ GlobalsPageModel::~GlobalsPageModel() {
   explicit_bzero(copy_.adminPWD, sizeof copy_.adminPWD);
 }
 
-UiText GlobalsPageModel::Label(GlobalsRow row) {
-  return Text(Spec(row).label);
+std::string GlobalsPageModel::Label(GlobalsRow row) const {
+  return texts_.Load(Spec(row).label);
 }
 
 std::vector<GlobalsPageModel::Choice> GlobalsPageModel::Choices(GlobalsRow row) {
   std::vector<Choice> choices;
-  auto add = [&choices](std::string_view text, uint32_t value) {
-    choices.push_back({Text(text), value});
+  auto add = [this, &choices](int text, uint32_t value) {
+    choices.push_back({texts_.Load(text), value});
   };
-  auto series = [&choices](std::string_view format, uint32_t first, uint32_t last, int step) {
-    for (int64_t v = first; step > 0 ? v <= last : v >= last; v += step)
-      choices.push_back({Number(format, static_cast<uint32_t>(v)), static_cast<uint32_t>(v)});
+  auto series = [this, &choices](int format, uint32_t first, uint32_t last, int step) {
+    for (int64_t v = first; step > 0 ? v <= last : v >= last; v += step) {
+      choices.push_back(
+          {LoadWithArgument(texts_, format, std::to_string(v)), static_cast<uint32_t>(v)});
+    }
   };
   switch (row) {
     case GlobalsRow::kRoamTrigger:
-      series("-%1 dBm", 50, 90, 5);
+      series(kTextMinusDbm, 50, 90, 5);
       break;
     case GlobalsRow::kRoamDelta:
-      series("%1 dBm", 35, 5, -5);
+      series(kTextDbm, 35, 5, -5);
       break;
     case GlobalsRow::kRoamPeriod:
-      series("%1 sec", 60, 5, -5);
+      series(kTextSeconds, 60, 5, -5);
       break;
     case GlobalsRow::kBgChannelSet:
-      add("Full", 0xFFFF);
-      add("1, 6, 11", 0x421);
-      add("1, 7, 13", 0x1041);
+      add(kTextFull, 0xFFFF);
+      add(kTextChannels1611, 0x421);
+      add(kTextChannels1713, 0x1041);
       break;
     case GlobalsRow::kDfsChannels:
-      add("Off", 0);
-      add("On", 1);
-      add("Optimized", 2);
+      add(kTextOff, 0);
+      add(kTextOn, 1);
+      add(kTextOptimized, 2);
       break;
     case GlobalsRow::kAdhocChannel:
       for (uint32_t channel : AdhocChannels(regDomain_))
-        choices.push_back({Verbatim(std::to_string(channel)), channel});
+        choices.push_back({std::to_string(channel), channel});
       break;
     case GlobalsRow::kCcxFeatures:
-      add("Off", 2);
-      add("Full", 1);
+      add(kTextOff, 2);
+      add(kTextFull, 1);
       if (services_.driver.GetServiceLevel() >= kCcxOptimizedServiceLevel)
-        add("Optimized", 0);
+        add(kTextOptimized, 0);
       break;
     case GlobalsRow::kAuthServer:
-      add("Type 1", 0);
-      add("Type 2", 1);
+      add(kTextType1, 0);
+      add(kTextType2, 1);
       break;
     case GlobalsRow::kTtlsInnerMethod: {
       uint32_t value = 0;
-      for (std::string_view text :
-           {"Auto-EAP", "MSCHAPV2", "MSCHAP", "PAP", "CHAP", "EAP-MSCHAPV2"})
+      for (int text :
+           {kTextAutoEap, kTextMschapv2, kTextMschap, kTextPap, kTextChap, kTextEapMschapv2})
         add(text, value++);
       break;
     }
     case GlobalsRow::kPmkCaching:
-      add("Standard", 0);
-      add("OPMK", 1);
+      add(kTextStandard, 0);
+      add(kTextOpmk, 1);
       break;
     case GlobalsRow::kTxDiversity:
-      add("Main Only", 0);
-      add("Aux Only", 1);
-      add("On", 3);
+      add(kTextMainOnlyTx, 0);
+      add(kTextAuxOnlyTx, 1);
+      add(kTextOn, 3);
       break;
     case GlobalsRow::kRxDiversity:
-      add("Main only", 0);
-      add("Aux only", 1);
-      add("On-start on Main", 3);
-      add("On-start on Aux", 2);
+      add(kTextMainOnlyRx, 0);
+      add(kTextAuxOnlyRx, 1);
+      add(kTextOnStartMain, 3);
+      add(kTextOnStartAux, 2);
       break;
     case GlobalsRow::kTrayIcon:
-      add("Not Available", 0);
+      add(kTextNotAvailable, 0);
       break;
     case GlobalsRow::kSupplicant:
-      add("Kestu", 0);
-      add("Third Party", 1);
+      add(kTextKestu, 0);
+      add(kTextThirdParty, 1);
       break;
     case GlobalsRow::kAggressiveScan:
     case GlobalsRow::kWmm:
     case GlobalsRow::kLed:
     case GlobalsRow::kAutoProfile:
-      add("Off", 0);
-      add("On", 1);
+      add(kTextOff, 0);
+      add(kTextOn, 1);
       break;
     case GlobalsRow::kDfsScanTime:
     case GlobalsRow::kFragThreshold:
@@ -220,7 +223,7 @@ std::vector<GlobalsPageModel::Choice> GlobalsPageModel::Choices(GlobalsRow row) 
       break;
   }
   if (HasCustomEntry(row))
-    add("Custom", 0);
+    add(kTextCustom, 0);
   return choices;
 }
 
@@ -266,16 +269,16 @@ bool GlobalsPageModel::Changeable(GlobalsRow row) {
   return true;
 }
 
-UiText GlobalsPageModel::Value(GlobalsRow row) {
+std::string GlobalsPageModel::Value(GlobalsRow row) {
   if (row == GlobalsRow::kAdminPassword)
-    return Text(kPasswordPlaceholder);
+    return std::string(kPasswordPlaceholder);
   if (row == GlobalsRow::kCertsPath)
-    return Verbatim(session::WidenField(copy_.certPath, sizeof copy_.certPath));
+    return session::WidenField(copy_.certPath, sizeof copy_.certPath);
   if (Spec(row).edit)
-    return Verbatim(std::to_string(store::GetNumber(&copy_, *NumericField(row))));
+    return std::to_string(store::GetNumber(&copy_, *NumericField(row)));
   std::vector<Choice> choices = Choices(row);
   int position = SelectedPosition(row, choices);
-  return position < 0 ? Verbatim("") : choices[static_cast<size_t>(position)].text;
+  return position < 0 ? "" : choices[static_cast<size_t>(position)].text;
 }
 
 ValueEditor GlobalsPageModel::SelectRow(GlobalsRow row) {
@@ -292,7 +295,7 @@ ValueEditor GlobalsPageModel::SelectRow(GlobalsRow row) {
       editor.text = session::WidenField(copy_.certPath, sizeof copy_.certPath);
       editor.maxLength = kCertPathMaxLength;
     } else {
-      editor.text = Value(row).English();
+      editor.text = Value(row);
     }
     return editor;
   }
@@ -346,12 +349,11 @@ void GlobalsPageModel::ChooseEntry(GlobalsRow row, int position) {
 
 void GlobalsPageModel::ChooseCcx(uint32_t value) {
   if (value == kCcxOff && services_.radioChipSet == kCcxOffWarnChipSet)
-    prompt_.Show(Text("CCKM will be disabled when CCX is Off."), MessageIcon::kExclamation);
+    prompt_.Show(texts_.Load(kTextCckmDisabled), MessageIcon::kExclamation);
   bool changed = copy_.CCXfeatures != value;
   copy_.CCXfeatures = value;
   if (changed && services_.driver.GetServiceLevel() <= kRestartServiceLevel) {
-    prompt_.Show(Text("The radio must be re-enabled for the changes to take effect."),
-                 MessageIcon::kInformation);
+    prompt_.Show(texts_.Load(kTextRadioReenable), MessageIcon::kInformation);
   }
 }
 
@@ -369,12 +371,12 @@ void GlobalsPageModel::ChooseSupplicant(int position) {
   }
   int result = services_.store.ActivateConfig(name.c_str());
   if (result != store::kResultDone && result != store::kResultPowerCycle) {
-    prompt_.Show(Text(session::StoreResultText(result)), MessageIcon::kError);
+    prompt_.Show(texts_.Load(StoreResultTextNumber(result)), MessageIcon::kError);
     return;
   }
   if (wasThirdParty != ThirdPartyActive() &&
       services_.driver.GetServiceLevel() <= kRestartServiceLevel) {
-    prompt_.Show(Text("Driver reload or reboot required"), MessageIcon::kInformation);
+    prompt_.Show(texts_.Load(kTextDriverReload), MessageIcon::kInformation);
   }
 }
 
@@ -434,8 +436,11 @@ void GlobalsPageModel::ApplyEdits(GlobalConfig& record) const {
 }
 
 void GlobalsPageModel::Commit() {
+  // Only an administrator writes: edits kept from before a logout wait for the next login.
+  if (!adminMode_)
+    return;
   if (edited_.test(static_cast<size_t>(GlobalsRow::kAdminPassword)) && pendingPassword_.empty()) {
-    prompt_.Show(Text("The administrator password must not be empty."), MessageIcon::kError);
+    prompt_.Show(texts_.Load(kTextEmptyPassword), MessageIcon::kError);
     return;
   }
   GlobalConfig merged{};
@@ -446,9 +451,9 @@ void GlobalsPageModel::Commit() {
   explicit_bzero(merged.adminPWD, sizeof merged.adminPWD);
   dirty_ = false;
   if (result != store::kResultDone) {
-    prompt_.Show(Text(session::kSaveGlobalFailedText), MessageIcon::kError);
-    for (const std::string& text : session::GlobalRangeTexts(merged))
-      prompt_.Show(Text(text), MessageIcon::kError);
+    prompt_.Show(texts_.Load(kTextSaveGlobalFailed), MessageIcon::kError);
+    for (int text : GlobalRangeTextNumbers(merged))
+      prompt_.Show(texts_.Load(text), MessageIcon::kError);
     return;
   }
   commitEnabled_ = false;
@@ -460,9 +465,9 @@ void GlobalsPageModel::Commit() {
 }
 
 bool GlobalsPageModel::ConfirmClose() {
-  if (!dirty_)
+  if (!dirty_ || !adminMode_)
     return true;
-  switch (prompt_.AskYesNoCancel(Text("Changes NOT saved. Commit Changes?"))) {
+  switch (prompt_.AskYesNoCancel(texts_.Load(kTextCommitQuestion))) {
     case Answer::kYes:
       Commit();
       return true;
@@ -472,6 +477,11 @@ bool GlobalsPageModel::ConfirmClose() {
       return false;
   }
   return false;
+}
+
+void GlobalsPageModel::SetAdminMode(bool on) {
+  adminMode_ = on;
+  commitEnabled_ = on && dirty_;
 }
 
 void GlobalsPageModel::ForgetPendingPassword() {

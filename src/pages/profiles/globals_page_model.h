@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "app/prompt.h"
+#include "app/text_source.h"
 #include "pages/profiles/editor_services.h"
-#include "pages/profiles/prompt.h"
-#include "pages/profiles/ui_text.h"
 #include "pages/profiles/value_editor.h"
 #include "store/records.h"
 
@@ -58,15 +58,15 @@ class ChannelChooser {
 class GlobalsPageModel {
  public:
   // Reads the record and corrects a forbidden ad hoc channel at once.
-  GlobalsPageModel(EditorServices& services, Prompt& prompt, ChannelChooser& channels,
-                   bool adminMode);
+  GlobalsPageModel(EditorServices& services, const app::TextSource& texts, app::Prompt& prompt,
+                   ChannelChooser& channels, bool adminMode);
   ~GlobalsPageModel();
   GlobalsPageModel(const GlobalsPageModel&) = delete;
   GlobalsPageModel& operator=(const GlobalsPageModel&) = delete;
 
-  static UiText Label(GlobalsRow row);
+  std::string Label(GlobalsRow row) const;
   // The row's value as the list shows it.
-  UiText Value(GlobalsRow row);
+  std::string Value(GlobalsRow row);
   // Selects a row and offers its value editor.
   ValueEditor SelectRow(GlobalsRow row);
   // The user picked entry `position` of the row's drop-down.
@@ -75,9 +75,13 @@ class GlobalsPageModel {
   void EditText(GlobalsRow row, std::string_view utf8);
   // The "Channels" button.
   void PressChannels();
+  // Writes the edited fields; nothing outside administrator mode.
   void Commit();
-  // OK or closing the sheet: asks about uncommitted changes; false keeps the sheet open.
+  // OK or closing the sheet: asks about uncommitted changes (only an administrator can commit
+  // them); false keeps the sheet open.
   bool ConfirmClose();
+  // Administrator mode changed: what is changeable follows at once, edits made so far stay.
+  void SetAdminMode(bool on);
 
   bool dirty() const { return dirty_; }
   bool commitEnabled() const { return commitEnabled_; }
@@ -87,7 +91,7 @@ class GlobalsPageModel {
 
  private:
   struct Choice {
-    UiText text;
+    std::string text;  // UTF-8
     uint32_t value;
   };
   std::vector<Choice> Choices(GlobalsRow row);
@@ -102,7 +106,8 @@ class GlobalsPageModel {
   void ForgetPendingPassword();
 
   EditorServices& services_;
-  Prompt& prompt_;
+  const app::TextSource& texts_;
+  app::Prompt& prompt_;
   ChannelChooser& channels_;
   bool adminMode_;
   store::GlobalConfig copy_{};

@@ -5,8 +5,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "pages/profiles/profiles_texts.h"
+#include "pages/profiles/store_messages.h"
 #include "session/credential_edit.h"
-#include "session/result_texts.h"
 #include "session/text_narrowing.h"
 #include "store/config_store.h"
 #include "store/store_results.h"
@@ -16,6 +17,8 @@ namespace zpk::pages::profiles {
 
 namespace {
 
+using app::Answer;
+using app::MessageIcon;
 using store::ProfileRecord;
 
 constexpr size_t kEditBoxLength = 32;
@@ -31,10 +34,20 @@ constexpr uint32_t kAuthOpen = 0;
 constexpr uint32_t kAuthShared = 1;
 constexpr int kSharedAuthServiceLevel = 2;  // "Shared" is offered below this level
 constexpr std::string_view kPlaceholder = "******";
-constexpr std::string_view kAutoProfileName = "Auto Profile";
+constexpr std::array<int, 3> kAuthTypeTexts = {kTextAuthOpen, kTextAuthShared, kTextLeap};
+constexpr std::array<int, 3> kPowerSaveTexts = {kTextPowerSaveCam, kTextPowerSaveMaximum,
+                                                kTextPowerSaveFast};
+constexpr std::array<int, 13> kRadioModeTexts = {
+    kTextBRatesOnly,    kTextBgRatesFull,   kTextGRatesOnly,  kTextBgSubset,    kTextARatesOnly,
+    kTextAbgRatesFull,  kTextBgaRatesFull,  kTextAdHoc,       kTextGnRatesOnly, kTextAnRatesOnly,
+    kTextAbgnRatesFull, kTextBganRatesFull, kTextBgnRatesFull};
+static_assert(kAuthTypeTexts.size() == store::kAuthTypeLabels.size());
+static_assert(kPowerSaveTexts.size() == store::kPowerSaveLabels.size());
+static_assert(kRadioModeTexts.size() == store::kRadioModeLabels.size());
 
-UiText TxPowerText(uint32_t txPower) {
-  return txPower == 0 ? Text("Maximum") : UiText{"%1mW", {std::to_string(txPower)}};
+std::string TxPowerText(const app::TextSource& texts, uint32_t txPower) {
+  return txPower == 0 ? texts.Load(kTextTxPowerMaximum)
+                      : LoadWithArgument(texts, kTextMilliWatts, std::to_string(txPower));
 }
 
 std::string Widen(const char* field, size_t width) {
@@ -61,12 +74,7 @@ std::string HexText(const uint8_t* bytes, size_t count) {
   return text;
 }
 
-// The credential rows of ProfileRow follow the order of CredentialRow.
 constexpr int kFirstCredentialRow = static_cast<int>(ProfileRow::kUserName);
-static_assert(static_cast<int>(ProfileRow::kTxKey) - kFirstCredentialRow ==
-              static_cast<int>(CredentialRow::kTxKey));
-static_assert(static_cast<int>(ProfileRow::kWepKey1) - kFirstCredentialRow ==
-              static_cast<int>(CredentialRow::kWepKey1));
 
 std::optional<CredentialRow> AsCredentialRow(ProfileRow row) {
   if (static_cast<int>(row) < kFirstCredentialRow)
@@ -154,15 +162,15 @@ void ProfileEditorModel::PendingSecret::Wipe() {
   typed = false;
 }
 
-UiText ProfileEditorModel::PendingSecret::Shown() const {
+std::string ProfileEditorModel::PendingSecret::Shown() const {
   if (typed)
-    return Verbatim(std::string(text.size(), '*'));
-  return Verbatim(std::string(text.empty() ? "" : kPlaceholder));
+    return std::string(text.size(), '*');
+  return std::string(text.empty() ? "" : kPlaceholder);
 }
 
-ProfileEditorModel::ProfileEditorModel(EditorServices& services, Prompt& prompt,
-                                       EditorSettings settings)
-    : services_(services), prompt_(prompt), settings_(std::move(settings)) {
+ProfileEditorModel::ProfileEditorModel(EditorServices& services, const app::TextSource& texts,
+                                       app::Prompt& prompt, EditorSettings settings)
+    : services_(services), texts_(texts), prompt_(prompt), settings_(std::move(settings)) {
   context_.wapiMode = settings_.wapiMode;
   context_.radioChipSet = services_.radioChipSet;
 }
@@ -214,7 +222,7 @@ void ProfileEditorModel::FillDropDown() {
   }
   if ((autoProfile_ & kAutoProfileEnableBit) != 0) {
     entries_.push_back(
-        {DropDownEntry::Kind::kAutoProfile, store::kGlobalIndex, std::string(kAutoProfileName)});
+        {DropDownEntry::Kind::kAutoProfile, store::kGlobalIndex, texts_.Load(kTextAutoProfile)});
     selected_ = static_cast<int>(entries_.size()) - 1;
   } else if (active == store::kThirdPartyIndex) {
     selected_ = 0;
@@ -227,7 +235,7 @@ void ProfileEditorModel::SelectEntry(int position) {
   if (position < 0 || position >= static_cast<int>(entries_.size()))
     return;
   if (dirty_) {
-    switch (prompt_.AskYesNoCancel(Text("Changes NOT saved. Commit Changes?"))) {
+    switch (prompt_.AskYesNoCancel(texts_.Load(kTextCommitQuestion))) {
       case Answer::kCancel:
         return;
       case Answer::kYes:
@@ -385,14 +393,14 @@ std::vector<ProfileRow> ProfileEditorModel::Rows() const {
   return rows;
 }
 
-UiText ProfileEditorModel::Label(ProfileRow row) const {
+std::string ProfileEditorModel::Label(ProfileRow row) const {
   if (std::optional<SecurityRow> security = AsSecurityRow(row))
-    return SecurityRowLabel(*security, context_);
+    return texts_.Load(SecurityRowLabel(*security, context_));
   if (std::optional<CredentialRow> credential = AsCredentialRow(row))
-    return CredentialRowLabel(*credential);
-  constexpr std::string_view kLabels[] = {"Profile Name", "SSID",       "Client Name", "Tx Power",
-                                          "Power Save",   "Radio Mode", "Auth Type"};
-  return Text(kLabels[static_cast<size_t>(row)]);
+    return texts_.Load(CredentialRowLabel(*credential));
+  constexpr int kLabels[] = {kTextProfileName, kTextSsid,      kTextClientName, kTextTxPower,
+                             kTextPowerSave,   kTextRadioMode, kTextAuthType};
+  return texts_.Load(kLabels[static_cast<size_t>(row)]);
 }
 
 bool ProfileEditorModel::AdHoc() const {
@@ -415,34 +423,34 @@ std::vector<uint32_t> ProfileEditorModel::RadioModeCodes() const {
   return codes;
 }
 
-std::vector<UiText> ProfileEditorModel::Choices(ProfileRow row) const {
-  std::vector<UiText> choices;
+std::vector<std::string> ProfileEditorModel::Choices(ProfileRow row) const {
+  std::vector<std::string> choices;
   if (std::optional<SecurityRow> security = AsSecurityRow(row)) {
     for (const SecurityChoice& choice : OfferedChoices(*security, selections_, context_))
-      choices.push_back(choice.text);
+      choices.push_back(texts_.Load(choice.text));
     return choices;
   }
   switch (row) {
     case ProfileRow::kTxPower:
       for (uint32_t txPower : store::kTxPowerChoices)
-        choices.push_back(TxPowerText(txPower));
+        choices.push_back(TxPowerText(texts_, txPower));
       break;
     case ProfileRow::kPowerSave:
-      for (std::string_view label : store::kPowerSaveLabels)
-        choices.push_back(Text(label));
+      for (int text : kPowerSaveTexts)
+        choices.push_back(texts_.Load(text));
       break;
     case ProfileRow::kRadioMode:
       for (uint32_t code : RadioModeCodes())
-        choices.push_back(Text(store::kRadioModeLabels[code]));
+        choices.push_back(texts_.Load(kRadioModeTexts[code]));
       break;
     case ProfileRow::kAuthType:
-      choices.push_back(Text(store::kAuthTypeLabels[kAuthOpen]));
+      choices.push_back(texts_.Load(kAuthTypeTexts[kAuthOpen]));
       if (services_.driver.GetServiceLevel() < kSharedAuthServiceLevel)
-        choices.push_back(Text(store::kAuthTypeLabels[kAuthShared]));
+        choices.push_back(texts_.Load(kAuthTypeTexts[kAuthShared]));
       break;
     case ProfileRow::kTxKey:
       for (int key = 1; key <= static_cast<int>(store::kWepKeyCount); ++key)
-        choices.push_back(Verbatim(std::to_string(key)));
+        choices.push_back(std::to_string(key));
       break;
     case ProfileRow::kProfileName:
     case ProfileRow::kSsid:
@@ -491,41 +499,41 @@ int ProfileEditorModel::ChosenPosition(ProfileRow row) const {
   return value < Choices(row).size() ? static_cast<int>(value) : -1;
 }
 
-UiText ProfileEditorModel::Value(ProfileRow row) const {
+std::string ProfileEditorModel::Value(ProfileRow row) const {
   const bool thirdParty = view_ == EditorView::kThirdParty;
   if (std::optional<SecurityRow> security = AsSecurityRow(row))
-    return SecurityRowText(*security, selections_, context_);
+    return texts_.Load(SecurityRowText(*security, selections_, context_));
   int slot = WepKeySlot(row);
   if (slot >= 0)
     return wepKeys_[static_cast<size_t>(slot)].Shown();
   switch (row) {
     case ProfileRow::kProfileName:
-      return Verbatim(Widen(working_.ConfigName, sizeof working_.ConfigName));
+      return Widen(working_.ConfigName, sizeof working_.ConfigName);
     case ProfileRow::kSsid:
-      return Verbatim(Widen(working_.SSID, sizeof working_.SSID));
+      return Widen(working_.SSID, sizeof working_.SSID);
     case ProfileRow::kClientName:
-      return Verbatim(thirdParty ? Widen(thirdParty_.ClientName, sizeof thirdParty_.ClientName)
-                                 : Widen(working_.ClientName, sizeof working_.ClientName));
+      return thirdParty ? Widen(thirdParty_.ClientName, sizeof thirdParty_.ClientName)
+                        : Widen(working_.ClientName, sizeof working_.ClientName);
     case ProfileRow::kTxPower: {
       int p = ChosenPosition(row);
-      return p < 0 ? Verbatim("") : TxPowerText(store::kTxPowerChoices[p]);
+      return p < 0 ? "" : TxPowerText(texts_, store::kTxPowerChoices[p]);
     }
     case ProfileRow::kPowerSave:
     case ProfileRow::kRadioMode: {
       int p = ChosenPosition(row);
-      return p < 0 ? Verbatim("") : Choices(row)[static_cast<size_t>(p)];
+      return p < 0 ? "" : Choices(row)[static_cast<size_t>(p)];
     }
     case ProfileRow::kAuthType:
       // A stored LEAP authentication is shown although it is not offered.
-      return working_.AuthType < store::kAuthTypeLabels.size()
-                 ? Text(store::kAuthTypeLabels[working_.AuthType])
-                 : Verbatim("");
+      return working_.AuthType < kAuthTypeTexts.size()
+                 ? texts_.Load(kAuthTypeTexts[working_.AuthType])
+                 : "";
     case ProfileRow::kUserName:
-      return Verbatim(userName_);
+      return userName_;
     case ProfileRow::kPassword:
       return password_.Shown();
     case ProfileRow::kPacFile:
-      return Verbatim(pacFile_);
+      return pacFile_;
     case ProfileRow::kPacPassword:
       return pacPassword_.Shown();
     case ProfileRow::kPassphrase:
@@ -533,18 +541,18 @@ UiText ProfileEditorModel::Value(ProfileRow row) const {
     case ProfileRow::kCaCert:
       switch (ca_.kind) {
         case store::kCertFile:
-          return Verbatim(session::WidenLatin1(ca_.fileName));
+          return session::WidenLatin1(ca_.fileName);
         case store::kCertSystemStore:
-          return Text("Use Full MS Store");
+          return texts_.Load(kTextUseFullMsStore);
         case store::kCertThumbprint:
-          return Text("[Installed cert.]");
+          return texts_.Load(kTextInstalledCert);
         default:
-          return UsesCertificates(selections_.authentication) ? Text("None") : Verbatim("");
+          return UsesCertificates(selections_.authentication) ? texts_.Load(kTextNone) : "";
       }
     case ProfileRow::kUserCert:
-      return Text(userCertificate_ ? "[Installed cert.]" : "None");
+      return texts_.Load(userCertificate_ ? kTextInstalledCert : kTextNone);
     case ProfileRow::kTxKey:
-      return Verbatim(txKeyChosen_ ? std::to_string(txKeyIndex_ + 1) : "");
+      return txKeyChosen_ ? std::to_string(txKeyIndex_ + 1) : "";
     case ProfileRow::kWpa:
     case ProfileRow::kEncryption:
     case ProfileRow::kAuthentication:
@@ -555,7 +563,7 @@ UiText ProfileEditorModel::Value(ProfileRow row) const {
     case ProfileRow::kWepKey4:
       break;
   }
-  return Verbatim("");
+  return "";
 }
 
 bool ProfileEditorModel::Changeable(ProfileRow row) const {
@@ -574,7 +582,7 @@ bool ProfileEditorModel::Changeable(ProfileRow row) const {
 ValueEditor ProfileEditorModel::SelectRow(ProfileRow row) const {
   ValueEditor editor;
   editor.enabled = Changeable(row);
-  std::vector<UiText> choices = Choices(row);
+  std::vector<std::string> choices = Choices(row);
   const bool combo = !choices.empty() || AsSecurityRow(row) || row == ProfileRow::kCaCert ||
                      row == ProfileRow::kUserCert;
   if (combo) {
@@ -595,7 +603,7 @@ ValueEditor ProfileEditorModel::SelectRow(ProfileRow row) const {
       editor.maxLength = kEapFastPasswordMaxLength;
     return editor;
   }
-  editor.text = Value(row).English();
+  editor.text = Value(row);
   return editor;
 }
 
@@ -719,7 +727,7 @@ void ProfileEditorModel::EditText(ProfileRow row, std::string_view utf8) {
 // ---- Commit ----
 
 void ProfileEditorModel::Refuse(const Refusal& refusal) {
-  prompt_.Show(refusal.message, refusal.icon);
+  prompt_.Show(texts_.Load(refusal.text), refusal.icon);
 }
 
 void ProfileEditorModel::Commit() {
@@ -875,11 +883,11 @@ void ProfileEditorModel::AfterStore(int result, uint32_t formerRadioMode) {
       services_.store.GetActiveConfig(&active, nullptr);
       if (entry.index == active && formerRadioMode != working_.RadioMode &&
           (settings_.notification() & kRebootWarningBit) != 0) {
-        prompt_.Show(Text("Warning: Reboot Required after radio mode change."), MessageIcon::kNone);
+        prompt_.Show(texts_.Load(kTextRebootAfterRadioMode), MessageIcon::kNone);
       }
     }
   } else {
-    prompt_.Show(StoreResultMessage(result), MessageIcon::kNone);
+    prompt_.Show(texts_.Load(StoreResultTextNumber(result)), MessageIcon::kNone);
   }
   dirty_ = false;
   textCut_ = {};
@@ -907,8 +915,7 @@ void ProfileEditorModel::SaveAutoProfileList() {
   }
   uint32_t enable = autoProfile_ & kAutoProfileEnableBit;
   if ((enable | list) == kAutoProfileEnableBit) {
-    prompt_.Show(Text("Error: You must select at least one profile for auto profile!"),
-                 MessageIcon::kNone);
+    prompt_.Show(texts_.Load(kTextAutoProfileEmpty), MessageIcon::kNone);
     return;
   }
   // Only the list is written: the enable bit stays as it is stored now.
@@ -933,17 +940,17 @@ void ProfileEditorModel::Delete() {
   store::ConfigIndex active = store::kThirdPartyIndex;
   services_.store.GetActiveConfig(&active, nullptr);
   if (entry.index == active) {
-    prompt_.Show(Text("Can't delete, active profile"), MessageIcon::kNone);
+    prompt_.Show(texts_.Load(kTextDeleteActive), MessageIcon::kNone);
     return;
   }
-  if (!prompt_.AskYesNo(Text("Delete Profile?"), Text("Confirm Profile Delete")))
+  if (!prompt_.AskYesNo(texts_.Load(kTextDeleteQuestion), texts_.Load(kTextDeleteTitle)))
     return;
   ProfileRecord profile = services_.cache.GetProfile(entry.index);
   std::string name(profile.ConfigName, strnlen(profile.ConfigName, store::kNameWidth));
   explicit_bzero(&profile, sizeof profile);
   int result = services_.store.DeleteProfile(name.c_str());
   if (result != store::kResultDone)
-    prompt_.Show(StoreResultMessage(result), MessageIcon::kNone);
+    prompt_.Show(texts_.Load(StoreResultTextNumber(result)), MessageIcon::kNone);
   services_.cache.ReloadConfigs();
   FillDropDown();
   // The changes belonged to the profile just deleted.
@@ -965,7 +972,7 @@ void ProfileEditorModel::ProfileAdded() {
 bool ProfileEditorModel::Leave() {
   if (!dirty_)
     return true;
-  switch (prompt_.AskYesNoCancel(Text("Changes NOT saved. Commit Changes?"))) {
+  switch (prompt_.AskYesNoCancel(texts_.Load(kTextCommitQuestion))) {
     case Answer::kCancel:
       return false;
     case Answer::kYes:

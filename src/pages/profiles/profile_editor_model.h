@@ -8,11 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "app/prompt.h"
+#include "app/text_source.h"
 #include "pages/profiles/editor_services.h"
 #include "pages/profiles/profile_validation.h"
-#include "pages/profiles/prompt.h"
 #include "pages/profiles/security_selections.h"
-#include "pages/profiles/ui_text.h"
 #include "pages/profiles/value_editor.h"
 #include "store/credentials.h"
 #include "store/records.h"
@@ -48,18 +48,19 @@ enum class ProfileRow {
   kEncryption,
   kAuthentication,
   kFastReauth,
-  kUserName,
-  kPassword,
-  kPacFile,
-  kPacPassword,
-  kCaCert,
-  kUserCert,
-  kPassphrase,
-  kWepKey1,
-  kWepKey2,
-  kWepKey3,
-  kWepKey4,
-  kTxKey,
+  // The credential rows follow in the order of CredentialRow.
+  kUserName = kFastReauth + 1 + static_cast<int>(CredentialRow::kUserName),
+  kPassword = kUserName + static_cast<int>(CredentialRow::kPassword),
+  kPacFile = kUserName + static_cast<int>(CredentialRow::kPacFile),
+  kPacPassword = kUserName + static_cast<int>(CredentialRow::kPacPassword),
+  kCaCert = kUserName + static_cast<int>(CredentialRow::kCaCert),
+  kUserCert = kUserName + static_cast<int>(CredentialRow::kUserCert),
+  kPassphrase = kUserName + static_cast<int>(CredentialRow::kPassphrase),
+  kWepKey1 = kUserName + static_cast<int>(CredentialRow::kWepKey1),
+  kWepKey2 = kUserName + static_cast<int>(CredentialRow::kWepKey2),
+  kWepKey3 = kUserName + static_cast<int>(CredentialRow::kWepKey3),
+  kWepKey4 = kUserName + static_cast<int>(CredentialRow::kWepKey4),
+  kTxKey = kUserName + static_cast<int>(CredentialRow::kTxKey),
 };
 
 struct AutoProfileRow {
@@ -78,7 +79,8 @@ struct EditorSettings {
 
 class ProfileEditorModel {
  public:
-  ProfileEditorModel(EditorServices& services, Prompt& prompt, EditorSettings settings);
+  ProfileEditorModel(EditorServices& services, const app::TextSource& texts, app::Prompt& prompt,
+                     EditorSettings settings);
   // Wipes the pending secrets and the working records.
   ~ProfileEditorModel();
   ProfileEditorModel(const ProfileEditorModel&) = delete;
@@ -97,8 +99,8 @@ class ProfileEditorModel {
 
   EditorView view() const { return view_; }
   std::vector<ProfileRow> Rows() const;
-  UiText Label(ProfileRow row) const;
-  UiText Value(ProfileRow row) const;
+  std::string Label(ProfileRow row) const;
+  std::string Value(ProfileRow row) const;
   // Selects a row and offers its value editor.
   ValueEditor SelectRow(ProfileRow row) const;
   // The user picked entry `position` of the row's drop-down.
@@ -132,7 +134,7 @@ class ProfileEditorModel {
     bool typed = false;
     void Set(std::string value, bool byUser);
     void Wipe();
-    UiText Shown() const;
+    std::string Shown() const;
   };
 
   void FillDropDown();
@@ -150,7 +152,7 @@ class ProfileEditorModel {
   bool AdHoc() const;
   bool Changeable(ProfileRow row) const;
   std::vector<uint32_t> RadioModeCodes() const;
-  std::vector<UiText> Choices(ProfileRow row) const;
+  std::vector<std::string> Choices(ProfileRow row) const;
   int ChosenPosition(ProfileRow row) const;
 
   // Commit steps; each returns false after telling the user why it stopped.
@@ -164,7 +166,8 @@ class ProfileEditorModel {
   void Refuse(const Refusal& refusal);
 
   EditorServices& services_;
-  Prompt& prompt_;
+  const app::TextSource& texts_;
+  app::Prompt& prompt_;
   EditorSettings settings_;
   SecurityContext context_;
   uint32_t autoProfile_ = 0;  // of the global settings read at activation

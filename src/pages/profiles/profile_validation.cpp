@@ -2,9 +2,8 @@
 
 #include <string>
 
-#include "session/credential_edit.h"
-#include "session/result_texts.h"
-#include "session/text_narrowing.h"
+#include "pages/profiles/profiles_texts.h"
+#include "pages/profiles/store_messages.h"
 #include "store/store_results.h"
 #include "store/value_codes.h"
 
@@ -16,8 +15,10 @@ constexpr size_t kPassphraseMinLength = 8;
 constexpr size_t kPassphraseMaxLength = 64;
 constexpr size_t kHexKeyLength = 64;
 
-Refusal Refuse(std::string_view text, MessageIcon icon = MessageIcon::kNone) {
-  return Refusal{Text(text), icon};
+using app::MessageIcon;
+
+Refusal Refuse(int text, MessageIcon icon = MessageIcon::kNone) {
+  return Refusal{text, icon};
 }
 
 bool IsHexDigit(char c) {
@@ -34,24 +35,24 @@ bool IsHexKey(std::string_view passphrase) {
 
 std::optional<Refusal> CheckWithoutWpa(bool method, bool cipher, bool staticKeys) {
   if (method && cipher && !staticKeys)
-    return Refuse("Error: Must select WPA type.");
+    return Refuse(kTextMustSelectWpa);
   if (method && !cipher)
-    return Refuse("Error: Must select WPA type or WEP.");
+    return Refuse(kTextMustSelectWpaOrWep);
   if (!method && cipher && !staticKeys)
-    return Refuse("Error: Must select WPA type and Authentication type.");
+    return Refuse(kTextMustSelectWpaAndAuth);
   return std::nullopt;
 }
 
 std::optional<Refusal> CheckWithWpa(bool method, bool cipher, bool psk,
                                     std::string_view passphrase) {
   if (!method && !cipher)
-    return Refuse("Error: Must select Authenticaion type and Encryption.");
+    return Refuse(kTextMustSelectAuthAndEncryption);
   if (method && !cipher)
-    return Refuse("Error: Must select Encryption.");
+    return Refuse(kTextMustSelectEncryption);
   if (!method && cipher)
-    return Refuse("Error: Must select Authentication type.");
+    return Refuse(kTextMustSelectAuth);
   if (psk && (passphrase.size() < kPassphraseMinLength || passphrase.size() > kPassphraseMaxLength))
-    return Refuse(session::kPassphraseLengthText);
+    return Refuse(kTextPassphraseLength);
   return std::nullopt;
 }
 
@@ -65,45 +66,40 @@ std::optional<Refusal> CheckSecurity(const SecuritySelections& s, uint32_t radio
   // WAPI pre-shared keys follow the same rules as WPA ones.
   const bool psk = s.pskMode;
   if (radioMode == store::kRadioModeAdHoc && cipher && s.encryption != Encryption::kWep)
-    return Refuse("Error: Can either select None or WEP for AD HOC mode.");
+    return Refuse(kTextAdHocNoneOrWep);
   std::optional<Refusal> refusal = s.wpaOn ? CheckWithWpa(method, cipher, psk, passphrase)
                                            : CheckWithoutWpa(method, cipher, staticKeys);
   if (refusal)
     return refusal;
   constexpr uint32_t kAuthShared = 1;
   if (s.encryption != Encryption::kWep && authType == kAuthShared)
-    return Refuse("Error: Cannot select \"Shared\" without using \"WEP\".");
+    return Refuse(kTextSharedNeedsWep);
   if (s.wpaOn && psk && passphrase.size() == kHexKeyLength && !IsHexKey(passphrase))
-    return Refuse(session::kPassphraseHexText, MessageIcon::kError);
+    return Refuse(kTextPassphraseHex, MessageIcon::kError);
   return std::nullopt;
 }
 
 std::optional<Refusal> CheckTxKey(const SecuritySelections& s, int txKeyIndex) {
   const bool staticKeys = s.encryption == Encryption::kWep || s.encryption == Encryption::kCkip;
   if (staticKeys && s.authentication == Authentication::kNone && txKeyIndex < 0)
-    return Refuse(session::kTxKeyText, MessageIcon::kError);
+    return Refuse(kTextInvalidTxKey, MessageIcon::kError);
   return std::nullopt;
 }
 
 Refusal NoCodeRefusal() {
-  return Refuse("Error: CCKM needs TKIP/AES with WPA/WPA2, or AES-CCMP with WPA2.");
+  return Refuse(kTextCckmNeedsCipher);
 }
 
 Refusal KeyLengthRefusal() {
-  return Refuse("Hex keys are 10 or 26 digits.\nASCII keys are 5 or 13 characters.",
-                MessageIcon::kError);
+  return Refuse(kTextWepKeyLength, MessageIcon::kError);
 }
 
 Refusal EapFastPasswordRefusal() {
-  return Refuse("Error: The EAP-FAST password takes at most 33 characters.");
+  return Refuse(kTextEapFastPasswordLength);
 }
 
 Refusal TextTooLongRefusal() {
-  return Refuse(session::StoreResultText(store::kResultInvalidRecord));
-}
-
-UiText StoreResultMessage(int result) {
-  return Text(session::StoreResultText(result));
+  return Refuse(StoreResultTextNumber(store::kResultInvalidRecord));
 }
 
 }  // namespace zpk::pages::profiles

@@ -4,9 +4,8 @@
 #include <optional>
 #include <string_view>
 
-#include "pages/profiles/prompt.h"
+#include "app/prompt.h"
 #include "pages/profiles/security_selections.h"
-#include "pages/profiles/ui_text.h"
 
 // The checks a profile commit runs on the security selections and the pending pass phrase
 // before anything is stored, each with the message that refuses it. The store's own rules
@@ -15,8 +14,8 @@
 namespace zpk::pages::profiles {
 
 struct Refusal {
-  UiText message;
-  MessageIcon icon = MessageIcon::kNone;
+  int text;  // the message's text number
+  app::MessageIcon icon = app::MessageIcon::kNone;
 };
 
 // An EAP-FAST password longer than this would run into the PAC password stored after it.
@@ -39,8 +38,5 @@ Refusal KeyLengthRefusal();
 Refusal EapFastPasswordRefusal();
 // A text typed into a name field that does not fit it.
 Refusal TextTooLongRefusal();
-
-// The message for a store result code; empty source for 0.
-UiText StoreResultMessage(int result);
 
 }  // namespace zpk::pages::profiles

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "pages/profiles/profiles_texts.h"
 #include "store/value_codes.h"
 
 namespace zpk::pages::profiles {
@@ -58,14 +59,14 @@ constexpr std::array<LoadedSecurity, 16> kLoadTable = {{
     {Wpa::kNone, Encryption::kNone, Authentication::kWapiPsk, FastReauth::kNone},
 }};
 
-constexpr std::array<std::string_view, 11> kAuthenticationTexts = {
-    "None",     "LEAP",     "EAP-FAST", "PEAP-MSCHAP", "PEAP-GTC", "EAP-TLS",
-    "EAP-TTLS", "PEAP-TLS", "PSK",      "WAPI-CERT",   "WAPI-PSK"};
-constexpr std::array<std::string_view, 5> kEncryptionTexts = {"None", "TKIP/AES", "AES-CCMP", "WEP",
-                                                              "CKIP"};
+constexpr std::array<int, 11> kAuthenticationTexts = {
+    kTextNone,    kTextLeap,    kTextEapFast, kTextPeapMschap, kTextPeapGtc, kTextEapTls,
+    kTextEapTtls, kTextPeapTls, kTextPsk,     kTextWapiCert,   kTextWapiPsk};
+constexpr std::array<int, 5> kEncryptionTexts = {kTextNone, kTextTkipAes, kTextAesCcmp, kTextWep,
+                                                 kTextCkip};
 
-SecurityChoice Choice(std::string_view source, int32_t code) {
-  return {Text(source), code};
+SecurityChoice Choice(int text, int32_t code) {
+  return {text, code};
 }
 
 bool CcxChipSet(const SecurityContext& context) {
@@ -76,15 +77,15 @@ bool CckmOffered(const SecurityContext& context) {
   return !CcxChipSet(context) || context.ccxFeatures != kCcxOff;
 }
 
-std::string_view PmkText(const SecurityContext& context) {
-  return context.opmk != 0 ? "OPMK" : "PMK";
+int PmkText(const SecurityContext& context) {
+  return context.opmk != 0 ? kTextOpmk : kTextPmk;
 }
 
 std::vector<SecurityChoice> WpaChoices(const SecuritySelections& selections) {
-  std::vector<SecurityChoice> choices = {Choice("None", 0)};
+  std::vector<SecurityChoice> choices = {Choice(kTextNone, 0)};
   if (!selections.wepMode) {
-    choices.push_back(Choice("WPA/WPA2", static_cast<int32_t>(Wpa::kWpaWpa2)));
-    choices.push_back(Choice("WPA2", static_cast<int32_t>(Wpa::kWpa2)));
+    choices.push_back(Choice(kTextWpaWpa2, static_cast<int32_t>(Wpa::kWpaWpa2)));
+    choices.push_back(Choice(kTextWpa2, static_cast<int32_t>(Wpa::kWpa2)));
   }
   return choices;
 }
@@ -140,15 +141,15 @@ std::vector<SecurityChoice> FastReauthChoices(const SecuritySelections& selectio
       choices.push_back(Choice(PmkText(context), 0));
       break;
     case Wpa::kWpaWpa2:
-      choices.push_back(Choice("None", 0));
+      choices.push_back(Choice(kTextNone, 0));
       break;
     case Wpa::kNone:
       if (!CcxChipSet(context))
-        choices.push_back(Choice("None", 0));
+        choices.push_back(Choice(kTextNone, 0));
       return choices;
   }
   if (CckmOffered(context))
-    choices.push_back(Choice("CCKM", cckm));
+    choices.push_back(Choice(kTextCckm, cckm));
   return choices;
 }
 
@@ -367,35 +368,34 @@ void ChooseOffered(SecurityRow row, int position, SecuritySelections& selections
   }
 }
 
-UiText SecurityRowLabel(SecurityRow row, const SecurityContext& context) {
+int SecurityRowLabel(SecurityRow row, const SecurityContext& context) {
   switch (row) {
     case SecurityRow::kWpa:
-      return Text("WPA");
+      return kTextWpa;
     case SecurityRow::kEncryption:
-      return Text("Encryption");
+      return kTextEncryption;
     case SecurityRow::kAuthentication:
-      return Text(context.wapiMode ? "WAPI" : "Authentication");
+      return context.wapiMode ? kTextWapi : kTextAuthentication;
     case SecurityRow::kFastReauth:
-      return Text("Fast Reauth");
+      return kTextFastReauth;
   }
-  return {};
+  return 0;
 }
 
-UiText SecurityRowText(SecurityRow row, const SecuritySelections& s,
-                       const SecurityContext& context) {
+int SecurityRowText(SecurityRow row, const SecuritySelections& s, const SecurityContext& context) {
   switch (row) {
     case SecurityRow::kWpa:
       if (context.wapiMode)
-        return Text("WAPI");
-      return Text(s.wpa == Wpa::kNone ? "None" : s.wpa == Wpa::kWpaWpa2 ? "WPA/WPA2" : "WPA2");
+        return kTextWapi;
+      return s.wpa == Wpa::kNone ? kTextNone : s.wpa == Wpa::kWpaWpa2 ? kTextWpaWpa2 : kTextWpa2;
     case SecurityRow::kEncryption:
-      return Text(kEncryptionTexts[static_cast<size_t>(s.encryption)]);
+      return kEncryptionTexts[static_cast<size_t>(s.encryption)];
     case SecurityRow::kAuthentication:
-      return Text(kAuthenticationTexts[static_cast<size_t>(s.authentication)]);
+      return kAuthenticationTexts[static_cast<size_t>(s.authentication)];
     case SecurityRow::kFastReauth:
       if (s.fastReauth == FastReauth::kCckm)
-        return Text("CCKM");
-      return Text(s.wpa == Wpa::kWpa2 ? PmkText(context) : "NONE");
+        return kTextCckm;
+      return s.wpa == Wpa::kWpa2 ? PmkText(context) : kTextNoneUpper;
   }
   return {};
 }
@@ -426,32 +426,32 @@ std::vector<CredentialRow> CredentialRows(const SecuritySelections& s) {
   return {};
 }
 
-UiText CredentialRowLabel(CredentialRow row) {
+int CredentialRowLabel(CredentialRow row) {
   switch (row) {
     case CredentialRow::kUserName:
-      return Text("User Name");
+      return kTextUserName;
     case CredentialRow::kPassword:
-      return Text("Password");
+      return kTextPassword;
     case CredentialRow::kPacFile:
-      return Text("PAC Filename");
+      return kTextPacFilename;
     case CredentialRow::kPacPassword:
-      return Text("PAC Password");
+      return kTextPacPassword;
     case CredentialRow::kCaCert:
-      return Text("CA Cert");
+      return kTextCaCert;
     case CredentialRow::kUserCert:
-      return Text("User Cert");
+      return kTextUserCert;
     case CredentialRow::kPassphrase:
-      return Text("Passphrase");
+      return kTextPassphrase;
     case CredentialRow::kWepKey1:
-      return Text("WEP Key1:");
+      return kTextWepKey1;
     case CredentialRow::kWepKey2:
-      return Text("WEP Key2:");
+      return kTextWepKey2;
     case CredentialRow::kWepKey3:
-      return Text("WEP Key3:");
+      return kTextWepKey3;
     case CredentialRow::kWepKey4:
-      return Text("WEP Key4:");
+      return kTextWepKey4;
     case CredentialRow::kTxKey:
-      return Text("TX Key");
+      return kTextTxKey;
   }
   return {};
 }

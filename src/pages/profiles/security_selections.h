@@ -4,8 +4,6 @@
 #include <optional>
 #include <vector>
 
-#include "pages/profiles/ui_text.h"
-
 // The four security choices of the profile editor (WPA generation, cipher, authentication
 // method, fast re-authentication) and their translations from and to a profile's WEPType and
 // EAPType. Everything here is a pure function of the selections and a few settings.
@@ -53,9 +51,9 @@ struct SecuritySelections {
 
 enum class SecurityRow { kWpa, kEncryption, kAuthentication, kFastReauth };
 
-// One entry of a row's drop-down: its text and the selection code it stands for.
+// One entry of a row's drop-down: its text's number and the selection code it stands for.
 struct SecurityChoice {
-  UiText text;
+  int text;
   int32_t code;
 };
 
@@ -100,12 +98,14 @@ int PreselectedPosition(SecurityRow row, const SecuritySelections& selections,
 // nothing.
 void ChooseOffered(SecurityRow row, int position, SecuritySelections& selections,
                    const SecurityContext& context);
-UiText SecurityRowLabel(SecurityRow row, const SecurityContext& context);
-UiText SecurityRowText(SecurityRow row, const SecuritySelections& selections,
-                       const SecurityContext& context);
+// The text numbers of a row's label and of its current selection.
+int SecurityRowLabel(SecurityRow row, const SecurityContext& context);
+int SecurityRowText(SecurityRow row, const SecuritySelections& selections,
+                    const SecurityContext& context);
 
 std::vector<CredentialRow> CredentialRows(const SecuritySelections& selections);
-UiText CredentialRowLabel(CredentialRow row);
+// The text number of a credential row's label.
+int CredentialRowLabel(CredentialRow row);
 
 // What a commit stores for the selections.
 struct CommitCodes {

@@ -1,51 +1,18 @@
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "adapter/radio_control.h"
+#include "app/recording_prompt.h"
+#include "app/text_source.h"
 #include "pages/profiles/editor_services.h"
-#include "pages/profiles/prompt.h"
+#include "pages/profiles/profiles_texts.h"
 #include "platform/clock.h"
 #include "store/store_fixture.h"
 
 namespace zpk::testing {
-
-// Answers questions from a script and records every message and question in English.
-class ScriptedPrompt : public pages::Prompt {
- public:
-  void Show(const pages::UiText& message, pages::MessageIcon icon) override {
-    shown.push_back(message.English());
-    icons.push_back(icon);
-  }
-  pages::Answer AskYesNoCancel(const pages::UiText& question) override {
-    asked.push_back(question.English());
-    return Next();
-  }
-  bool AskYesNo(const pages::UiText& question, const pages::UiText& title) override {
-    asked.push_back(title.English() + ": " + question.English());
-    return Next() == pages::Answer::kYes;
-  }
-  void InformationSound() override { ++sounds; }
-
-  std::deque<pages::Answer> answers;
-  std::vector<std::string> shown;
-  std::vector<pages::MessageIcon> icons;
-  std::vector<std::string> asked;
-  int sounds = 0;
-
- private:
-  pages::Answer Next() {
-    EXPECT_FALSE(answers.empty()) << "unexpected question";
-    if (answers.empty())
-      return pages::Answer::kCancel;
-    pages::Answer answer = answers.front();
-    answers.pop_front();
-    return answer;
-  }
-};
 
 // The editors' services over the store fixture; the cache is filled on first use, after the
 // test has seeded the store.
@@ -67,9 +34,18 @@ class EditorFixture : public StoreFixture {
     return global;
   }
 
+  // The texts of the messages shown so far, in order.
+  std::vector<std::string> Shown() const {
+    std::vector<std::string> texts;
+    for (const app::RecordingPrompt::Message& message : prompt_.messages)
+      texts.push_back(message.text);
+    return texts;
+  }
+
   platform::FakeClock clock_;
   adapter::RadioControl radio_{store_, globals_, driver_, clock_};
-  ScriptedPrompt prompt_;
+  app::OwnTexts texts_{{pages::profiles::ProfilesTexts()}};
+  app::RecordingPrompt prompt_;
 
  private:
   std::unique_ptr<session::wifiManager> cache_;

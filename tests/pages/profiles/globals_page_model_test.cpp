@@ -7,6 +7,8 @@
 
 #include "pages/profiles/channel_select_model.h"
 #include "pages/profiles/editor_fixture.h"
+#include "pages/profiles/store_messages.h"
+#include "session/result_texts.h"
 #include "store/admin_access.h"
 #include "store/record_fields.h"
 
@@ -37,7 +39,7 @@ class GlobalsPageTest : public testing::EditorFixture {
   }
 
   std::unique_ptr<GlobalsPageModel> Page(bool admin = true) {
-    return std::make_unique<GlobalsPageModel>(Services(), prompt_, channels_, admin);
+    return std::make_unique<GlobalsPageModel>(Services(), texts_, prompt_, channels_, admin);
   }
 
   static uint32_t Field(const store::GlobalConfig& global, std::string_view name) {
@@ -95,7 +97,7 @@ TEST_F(GlobalsPageTest, EveryRowLoadsAndCommitsItsField) {
       store::SetNumber(&g, store::FindGlobalNumericField(c.field)->field, c.stored);
     });
     auto page = Page();
-    EXPECT_EQ(page->Value(c.row).English(), c.shown);
+    EXPECT_EQ(page->Value(c.row), c.shown);
     ValueEditor editor = page->SelectRow(c.row);
     if (c.position >= 0)
       page->ChooseEntry(c.row, c.position);
@@ -103,7 +105,7 @@ TEST_F(GlobalsPageTest, EveryRowLoadsAndCommitsItsField) {
       page->EditText(c.row, c.typed);
     page->Commit();
     EXPECT_EQ(Field(StoredGlobal(), c.field), c.committed);
-    EXPECT_TRUE(prompt_.shown.empty()) << prompt_.shown.front();
+    EXPECT_TRUE(Shown().empty()) << Shown().front();
   }
 }
 
@@ -128,7 +130,7 @@ TEST_F(GlobalsPageTest, CommitWritesOnlyTheEditedFieldsOverTheStoredRecord) {
   EXPECT_FALSE(page->dirty());
   EXPECT_FALSE(page->commitEnabled());
   // The page now shows what is stored.
-  EXPECT_EQ(page->Value(R::kRoamDelta).English(), "20 dBm");
+  EXPECT_EQ(page->Value(R::kRoamDelta), "20 dBm");
 }
 
 TEST_F(GlobalsPageTest, RangeChecksReportInOrderAndWriteNothing) {
@@ -151,14 +153,14 @@ TEST_F(GlobalsPageTest, RangeChecksReportInOrderAndWriteNothing) {
        {"Error saving global settings.", "DFS Scan Time must be between 20 and 500."}},
   };
   for (const Case& c : cases) {
-    prompt_.shown.clear();
+    prompt_.messages.clear();
     auto before = Snapshot();
     auto page = Page();
     for (const auto& [row, text] : c.typed)
       page->EditText(row, text);
     EXPECT_TRUE(page->dirty());
     page->Commit();
-    EXPECT_EQ(prompt_.shown, c.messages);
+    EXPECT_EQ(Shown(), c.messages);
     EXPECT_EQ(Snapshot(), before);
     EXPECT_FALSE(page->dirty());
   }
@@ -183,7 +185,7 @@ TEST_F(GlobalsPageTest, ForbiddenAdhocChannelIsCorrectedByDomain) {
     });
     auto page = Page();
     EXPECT_EQ(+StoredGlobal().defAdhocChannel, c.shown);
-    EXPECT_EQ(page->Value(R::kAdhocChannel).English(), std::to_string(c.shown));
+    EXPECT_EQ(page->Value(R::kAdhocChannel), std::to_string(c.shown));
     EXPECT_EQ(page->SelectRow(R::kAdhocChannel).entries.size(), c.offered);
     EXPECT_FALSE(page->dirty());
   }
@@ -196,7 +198,7 @@ TEST_F(GlobalsPageTest, NewAdministratorPasswordCanBeEnteredAgain) {
   EXPECT_TRUE(editor.masked);
   EXPECT_TRUE(editor.text.empty());  // the stored password never reaches the view
   EXPECT_EQ(editor.maxLength, 120u);
-  EXPECT_EQ(page->Value(R::kAdminPassword).English(), "******");
+  EXPECT_EQ(page->Value(R::kAdminPassword), "******");
   page->EditText(R::kAdminPassword, password);
   page->Commit();
   EXPECT_TRUE(store::CheckAdminPassword(globals_, password));
@@ -210,8 +212,7 @@ TEST_F(GlobalsPageTest, NewAdministratorPasswordCanBeEnteredAgain) {
   auto before = Snapshot();
   page->EditText(R::kAdminPassword, "");
   page->Commit();
-  EXPECT_EQ(prompt_.shown,
-            std::vector<std::string>{"The administrator password must not be empty."});
+  EXPECT_EQ(Shown(), std::vector<std::string>{"The administrator password must not be empty."});
   EXPECT_EQ(Snapshot(), before);
   EXPECT_TRUE(page->dirty());
 }
@@ -225,7 +226,7 @@ TEST_F(GlobalsPageTest, CertsPathIsNarrowedText) {
   EXPECT_STREQ(StoredGlobal().certPath,
                "/srv/zertifikate/gr\xFC"
                "n");
-  EXPECT_EQ(page->Value(R::kCertsPath).English(),
+  EXPECT_EQ(page->Value(R::kCertsPath),
             "/srv/zertifikate/gr\xC3\xBC"
             "n");
   EXPECT_EQ(page->SelectRow(R::kCertsPath).maxLength, 64u);
@@ -235,27 +236,27 @@ TEST_F(GlobalsPageTest, SupplicantActsAtOnceAndReportsFailure) {
   driver_.serviceLevel = 2;
   SetConfigsDword(store::kActiveConfigValue, 2);
   auto page = Page();
-  EXPECT_EQ(page->Value(R::kSupplicant).English(), "Kestu");
+  EXPECT_EQ(page->Value(R::kSupplicant), "Kestu");
   page->ChooseEntry(R::kSupplicant, 0);  // already in charge: profile 2 stays active
   EXPECT_EQ(ConfigsDword(store::kActiveConfigValue), 2u);
   page->ChooseEntry(R::kSupplicant, 1);
   EXPECT_EQ(ConfigsDword(store::kActiveConfigValue), 0u);
-  EXPECT_EQ(page->Value(R::kSupplicant).English(), "Third Party");
-  EXPECT_EQ(prompt_.shown, std::vector<std::string>{"Driver reload or reboot required"});
+  EXPECT_EQ(page->Value(R::kSupplicant), "Third Party");
+  EXPECT_EQ(Shown(), std::vector<std::string>{"Driver reload or reboot required"});
   // The auto profile row needs a profile in charge.
   EXPECT_FALSE(page->SelectRow(R::kAutoProfile).enabled);
 
-  prompt_.shown.clear();
+  prompt_.messages.clear();
   registry_.SetWritesFail(true);
   page->ChooseEntry(R::kSupplicant, 0);
   registry_.SetWritesFail(false);
-  EXPECT_EQ(prompt_.shown, std::vector<std::string>{"Error: Unable to modify profile."});
-  EXPECT_EQ(page->Value(R::kSupplicant).English(), "Third Party");
+  EXPECT_EQ(Shown(), std::vector<std::string>{"Error: Unable to modify profile."});
+  EXPECT_EQ(page->Value(R::kSupplicant), "Third Party");
 
-  prompt_.shown.clear();
+  prompt_.messages.clear();
   page->ChooseEntry(R::kSupplicant, 0);
   EXPECT_EQ(ConfigsDword(store::kActiveConfigValue), 1u);
-  EXPECT_EQ(prompt_.shown, std::vector<std::string>{"Driver reload or reboot required"});
+  EXPECT_EQ(Shown(), std::vector<std::string>{"Driver reload or reboot required"});
 
   // While automatic profile selection is on, the supplicant cannot be switched.
   page->ChooseEntry(R::kAutoProfile, 1);
@@ -265,19 +266,19 @@ TEST_F(GlobalsPageTest, SupplicantActsAtOnceAndReportsFailure) {
 TEST_F(GlobalsPageTest, CcxChoicesFollowTheServiceLevelAndChipSet) {
   driver_.serviceLevel = 1;
   Store([](store::GlobalConfig& g) { g.CCXfeatures = 1; });
-  auto page = std::make_unique<GlobalsPageModel>(Services(5), prompt_, channels_, true);
+  auto page = std::make_unique<GlobalsPageModel>(Services(5), texts_, prompt_, channels_, true);
   ValueEditor editor = page->SelectRow(R::kCcxFeatures);
   ASSERT_EQ(editor.entries.size(), 2u);  // no "Optimized" below service level 2
   page->ChooseEntry(R::kCcxFeatures, 0);
-  EXPECT_EQ(prompt_.shown, (std::vector<std::string>{
-                               "CCKM will be disabled when CCX is Off.",
-                               "The radio must be re-enabled for the changes to take effect."}));
+  EXPECT_EQ(Shown(), (std::vector<std::string>{
+                         "CCKM will be disabled when CCX is Off.",
+                         "The radio must be re-enabled for the changes to take effect."}));
 }
 
 TEST_F(GlobalsPageTest, CustomChannelSetUsesTheChannelDialog) {
   Store([](store::GlobalConfig& g) { g.bLRS = 0x3FF; });
   auto page = Page();
-  EXPECT_EQ(page->Value(R::kBgChannelSet).English(), "Custom");
+  EXPECT_EQ(page->Value(R::kBgChannelSet), "Custom");
   page->SelectRow(R::kBgChannelSet);
   EXPECT_TRUE(page->channelsButtonVisible());
   channels_.answer = 0x21;
@@ -306,14 +307,46 @@ TEST_F(GlobalsPageTest, ClosingAsksAboutUncommittedChanges) {
   auto page = Page();
   EXPECT_TRUE(page->ConfirmClose());
   page->ChooseEntry(R::kLed, 1);
-  prompt_.answers = {Answer::kCancel, Answer::kNo, Answer::kYes};
+  prompt_.answers = {app::Answer::kCancel, app::Answer::kNo, app::Answer::kYes};
   EXPECT_FALSE(page->ConfirmClose());
   EXPECT_TRUE(page->ConfirmClose());
   EXPECT_EQ(+StoredGlobal().LEDused, 0u);
   EXPECT_TRUE(page->ConfirmClose());
   EXPECT_EQ(+StoredGlobal().LEDused, 1u);
-  EXPECT_EQ(prompt_.asked.size(), 3u);
-  EXPECT_EQ(prompt_.asked[0], "Changes NOT saved. Commit Changes?");
+  EXPECT_EQ(prompt_.questions.size(), 3u);
+  EXPECT_EQ(prompt_.questions[0], "Changes NOT saved. Commit Changes?");
+}
+
+TEST_F(GlobalsPageTest, AfterLogoutPendingEditsAreNeitherAskedAboutNorWritten) {
+  auto page = Page();
+  page->ChooseEntry(R::kLed, 1);
+  page->SetAdminMode(false);
+  EXPECT_FALSE(page->commitEnabled());
+  EXPECT_TRUE(page->ConfirmClose());
+  page->Commit();
+  EXPECT_TRUE(prompt_.questions.empty());
+  EXPECT_EQ(+StoredGlobal().LEDused, 0u);
+  // Logging in again brings the edit back to Commit.
+  page->SetAdminMode(true);
+  EXPECT_TRUE(page->commitEnabled());
+  page->Commit();
+  EXPECT_EQ(+StoredGlobal().LEDused, 1u);
+}
+
+TEST(StoreMessagesTest, TheWindowWordsResultsAsTheCommandLineDoes) {
+  app::OwnTexts texts{{ProfilesTexts()}};
+  for (int result = 0; result <= 10; ++result)
+    EXPECT_EQ(texts.Load(StoreResultTextNumber(result)), session::StoreResultText(result))
+        << result;
+  store::GlobalConfig global{};
+  global.scanDFSTime = 10;
+  global.Frag = 100;
+  global.RTS = 3000;
+  std::vector<std::string> shown;
+  for (int number : GlobalRangeTextNumbers(global))
+    shown.push_back(texts.Load(number));
+  EXPECT_EQ(shown, session::GlobalRangeTexts(global));
+  EXPECT_EQ(shown.size(), 3u);
 }
 
 TEST(ChannelSelectModelTest, MaskRules) {
@@ -325,9 +358,13 @@ TEST(ChannelSelectModelTest, MaskRules) {
   dialog.SetSelectAll(true);
   dialog.SetChannelChecked(14, false);
   EXPECT_EQ(dialog.Mask(), 0x1FFFu);
+  EXPECT_TRUE(dialog.okEnabled());
   dialog.SetSelectAll(false);
   EXPECT_EQ(dialog.Mask(), 0u);
-  EXPECT_EQ(ChannelSelectModel::ChannelLabel(14).English(), "Channel 14");
+  // An empty mask would switch every channel off: OK waits for a channel.
+  EXPECT_FALSE(dialog.okEnabled());
+  dialog.SetChannelChecked(3, true);
+  EXPECT_TRUE(dialog.okEnabled());
 }
 
 }  // namespace

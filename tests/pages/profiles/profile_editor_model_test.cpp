@@ -24,7 +24,7 @@ class ProfileEditorTest : public testing::EditorFixture {
     settings.wapiMode = wapiMode;
     settings.notification = [notification] { return notification; };
     Services().cache.ReloadConfigs();  // as whoever changed the profiles does
-    auto editor = std::make_unique<ProfileEditorModel>(Services(), prompt_, settings);
+    auto editor = std::make_unique<ProfileEditorModel>(Services(), texts_, prompt_, settings);
     editor->Activate();
     return editor;
   }
@@ -69,7 +69,7 @@ class ProfileEditorTest : public testing::EditorFixture {
   void Choose(ProfileEditorModel& editor, ProfileRow row, const std::string& text) {
     ValueEditor offered = editor.SelectRow(row);
     for (size_t i = 0; i < offered.entries.size(); ++i) {
-      if (offered.entries[i].English() == text) {
+      if (offered.entries[i] == text) {
         editor.ChooseEntry(row, static_cast<int>(i));
         return;
       }
@@ -91,8 +91,8 @@ TEST_F(ProfileEditorTest, DropDownEntriesCarryWhatTheyStandFor) {
   EXPECT_EQ(editor->Rows(),
             (std::vector<ProfileRow>{R::kClientName, R::kTxPower, R::kPowerSave, R::kRadioMode}));
   // The third-party record cannot be ad hoc: not offered there.
-  for (const UiText& text : editor->SelectRow(R::kRadioMode).entries)
-    EXPECT_NE(text.English(), "Ad Hoc");
+  for (const std::string& text : editor->SelectRow(R::kRadioMode).entries)
+    EXPECT_NE(text, "Ad Hoc");
 }
 
 TEST_F(ProfileEditorTest, ThirdPartyViewCommitsTheThirdPartyRecord) {
@@ -103,13 +103,13 @@ TEST_F(ProfileEditorTest, ThirdPartyViewCommitsTheThirdPartyRecord) {
   Choose(*editor, R::kTxPower, "20mW");
   Choose(*editor, R::kPowerSave, "Maximum");
   editor->Commit();
-  EXPECT_TRUE(prompt_.shown.empty());
+  EXPECT_TRUE(Shown().empty());
   store::ThirdPartyConfig stored;
   globals_.ReadThirdPartyConfig(&stored);
   EXPECT_STREQ(stored.ClientName, "station");
   EXPECT_EQ(stored.TxPower, 20u);
   EXPECT_EQ(stored.PowerSave, 1u);
-  EXPECT_EQ(editor->Value(R::kTxPower).English(), "20mW");
+  EXPECT_EQ(editor->Value(R::kTxPower), "20mW");
   EXPECT_FALSE(editor->dirty());
 }
 
@@ -118,9 +118,10 @@ TEST_F(ProfileEditorTest, DeleteActsOnThePickedProfile) {
   auto editor = Editor();
   // With "ThirdPartyConfig" first, position 2 is profile 2, not its neighbour.
   editor->SelectEntry(2);
-  prompt_.answers = {Answer::kYes};
+  prompt_.answers = {app::Answer::kYes};
   editor->Delete();
-  EXPECT_EQ(prompt_.asked, std::vector<std::string>{"Confirm Profile Delete: Delete Profile?"});
+  EXPECT_EQ(prompt_.questions, std::vector<std::string>{"Delete Profile?"});
+  EXPECT_EQ(prompt_.titles, std::vector<std::string>{"Confirm Profile Delete"});
   EXPECT_EQ(NameOf(1), "One");
   EXPECT_EQ(NameOf(2), "Three");
   EXPECT_EQ(ConfigsDword(store::kNumConfigsValue), 2u);
@@ -139,22 +140,22 @@ TEST_F(ProfileEditorTest, DeleteRefusesTheActiveProfileAndAutoProfile) {
   EXPECT_EQ(editor->view(), EditorView::kAutoProfile);
   EXPECT_FALSE(editor->deleteEnabled());
   editor->Delete();
-  EXPECT_TRUE(prompt_.asked.empty());
+  EXPECT_TRUE(prompt_.questions.empty());
 
   editor->SelectEntry(1);
   editor->Delete();
-  EXPECT_EQ(prompt_.shown, std::vector<std::string>{"Can't delete, active profile"});
-  EXPECT_TRUE(prompt_.asked.empty());
+  EXPECT_EQ(Shown(), std::vector<std::string>{"Can't delete, active profile"});
+  EXPECT_TRUE(prompt_.questions.empty());
   EXPECT_EQ(ConfigsDword(store::kNumConfigsValue), 2u);
 
   // A delete the store refuses says so.
-  prompt_.shown.clear();
+  prompt_.messages.clear();
   editor->SelectEntry(0);
-  prompt_.answers = {Answer::kYes};
+  prompt_.answers = {app::Answer::kYes};
   registry_.SetWritesFail(true);
   editor->Delete();
   registry_.SetWritesFail(false);
-  EXPECT_EQ(prompt_.shown, std::vector<std::string>{"Error: Unable to modify profile."});
+  EXPECT_EQ(Shown(), std::vector<std::string>{"Error: Unable to modify profile."});
 }
 
 TEST_F(ProfileEditorTest, WrongWepKeysStopTheCommit) {
@@ -165,12 +166,12 @@ TEST_F(ProfileEditorTest, WrongWepKeysStopTheCommit) {
   for (const char* key : {"abcdef", "012345678g", "0123456789abcdef0123456789x", "zz23456789",
                           "0123456789abcdef012345678g"}) {
     SCOPED_TRACE(key);
-    prompt_.shown.clear();
+    prompt_.messages.clear();
     auto before = Snapshot();
     auto editor = Editor();
     editor->EditText(R::kWepKey2, key);
     editor->Commit();
-    EXPECT_EQ(prompt_.shown, std::vector<std::string>{message});
+    EXPECT_EQ(Shown(), std::vector<std::string>{message});
     EXPECT_EQ(Snapshot(), before);
     EXPECT_TRUE(editor->dirty());
   }
@@ -180,16 +181,16 @@ TEST_F(ProfileEditorTest, WepKeysLoadAndStoreInTheFormTyped) {
   Seed({"Wep"});
   Write(1, WepProfile("Wep", 1));
   auto editor = Editor();
-  EXPECT_EQ(editor->Value(R::kWepKey1).English(), "******");
-  EXPECT_EQ(editor->Value(R::kWepKey2).English(), "");
-  EXPECT_EQ(editor->Value(R::kTxKey).English(), "");
+  EXPECT_EQ(editor->Value(R::kWepKey1), "******");
+  EXPECT_EQ(editor->Value(R::kWepKey2), "");
+  EXPECT_EQ(editor->Value(R::kTxKey), "");
   EXPECT_EQ(editor->SelectRow(R::kTxKey).selected, 2);
   EXPECT_TRUE(editor->SelectRow(R::kWepKey1).text.empty());
 
   editor->EditText(R::kWepKey2, "0a0b0c0d0e");
   editor->EditText(R::kWepKey4, "0102030405060708090a0b0c0d");
   editor->Commit();
-  ASSERT_TRUE(prompt_.shown.empty()) << prompt_.shown.front();
+  ASSERT_TRUE(Shown().empty()) << Shown().front();
   store::WepKeys keys;
   store::ProfileRecord stored = Stored(1);
   ASSERT_EQ(store::GetWepKeys(&stored, &keys), 0);
@@ -206,7 +207,7 @@ TEST_F(ProfileEditorTest, WepKeysLoadAndStoreInTheFormTyped) {
   editor->EditText(R::kWepKey3, "");
   auto before = Snapshot();
   editor->Commit();
-  EXPECT_EQ(prompt_.shown, std::vector<std::string>{"Error: Invalid Tx KEY ."});
+  EXPECT_EQ(Shown(), std::vector<std::string>{"Error: Invalid Tx KEY ."});
   EXPECT_EQ(Snapshot(), before);
 }
 
@@ -230,19 +231,19 @@ TEST_F(ProfileEditorTest, PassphraseChecks) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.passphrase + (c.wapi ? " WAPI" : ""));
-    prompt_.shown.clear();
+    prompt_.messages.clear();
     Write(1, Profile("Psk", c.wapi ? 15 : 5));
     auto editor = Editor(c.wapi);
     ASSERT_TRUE(editor->selections().pskMode);
     editor->EditText(R::kPassphrase, c.passphrase);
     editor->Commit();
     if (c.message.empty()) {
-      EXPECT_TRUE(prompt_.shown.empty()) << prompt_.shown.front();
+      EXPECT_TRUE(Shown().empty()) << Shown().front();
       store::ProfileRecord stored = Stored(1);
       EXPECT_EQ(store::GetPassphrase(stored), c.passphrase);
       EXPECT_EQ(+stored.WEPType, c.wapi ? 15u : 5u);
     } else {
-      EXPECT_EQ(prompt_.shown, std::vector<std::string>{c.message});
+      EXPECT_EQ(Shown(), std::vector<std::string>{c.message});
       EXPECT_EQ(store::GetPassphrase(Stored(1)), "");
     }
   }
@@ -257,7 +258,7 @@ TEST_F(ProfileEditorTest, CodesSurviveAnUnrelatedEdit) {
   const Case cases[] = {{8, 0, false}, {9, 3, false}, {15, 0, true}, {7, 1, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.wepType << "/" << c.eapType);
-    prompt_.shown.clear();
+    prompt_.messages.clear();
     Seed({"Keep"});
     store::ProfileRecord record =
         c.wepType == 8 ? WepProfile("Keep", 8) : Profile("Keep", c.wepType, c.eapType);
@@ -268,7 +269,7 @@ TEST_F(ProfileEditorTest, CodesSurviveAnUnrelatedEdit) {
     auto editor = Editor(c.wapiMode);
     editor->EditText(R::kSsid, "Elsewhere");
     editor->Commit();
-    EXPECT_TRUE(prompt_.shown.empty()) << prompt_.shown.front();
+    EXPECT_TRUE(Shown().empty()) << Shown().front();
     store::ProfileRecord stored = Stored(1);
     EXPECT_EQ(+stored.WEPType, c.wepType);
     EXPECT_EQ(+stored.EAPType, c.eapType);
@@ -285,8 +286,8 @@ TEST_F(ProfileEditorTest, CckmWithoutCodeIsRefused) {
   Choose(*editor, R::kFastReauth, "CCKM");
   auto before = Snapshot();
   editor->Commit();
-  EXPECT_EQ(prompt_.shown, std::vector<std::string>{
-                               "Error: CCKM needs TKIP/AES with WPA/WPA2, or AES-CCMP with WPA2."});
+  EXPECT_EQ(Shown(), std::vector<std::string>{
+                         "Error: CCKM needs TKIP/AES with WPA/WPA2, or AES-CCMP with WPA2."});
   EXPECT_EQ(Snapshot(), before);
   EXPECT_TRUE(editor->dirty());
 }
@@ -302,14 +303,14 @@ TEST_F(ProfileEditorTest, EapFastPasswordFitsItsLayout) {
   editor->EditText(R::kPacPassword, "pac");
   auto before = Snapshot();
   editor->Commit();
-  EXPECT_EQ(prompt_.shown,
+  EXPECT_EQ(Shown(),
             std::vector<std::string>{"Error: The EAP-FAST password takes at most 33 characters."});
   EXPECT_EQ(Snapshot(), before);
 
-  prompt_.shown.clear();
+  prompt_.messages.clear();
   editor->EditText(R::kPassword, std::string(33, 'p'));
   editor->Commit();
-  ASSERT_TRUE(prompt_.shown.empty()) << prompt_.shown.front();
+  ASSERT_TRUE(Shown().empty()) << Shown().front();
   store::ProfileRecord stored = Stored(1);
   store::EapCredentials credentials;
   ASSERT_EQ(store::GetEapFastCredentials(&stored, &credentials), 0);
@@ -325,8 +326,8 @@ TEST_F(ProfileEditorTest, LeapSecretsStayPendingUntilCommit) {
   ASSERT_EQ(store::SetLeapCredentials(&record, "bob", "hunter22"), 0);
   Write(1, record);
   auto editor = Editor();
-  EXPECT_EQ(editor->Value(R::kUserName).English(), "bob");
-  EXPECT_EQ(editor->Value(R::kPassword).English(), "******");
+  EXPECT_EQ(editor->Value(R::kUserName), "bob");
+  EXPECT_EQ(editor->Value(R::kPassword), "******");
   EXPECT_TRUE(editor->SelectRow(R::kPassword).masked);
   EXPECT_TRUE(editor->SelectRow(R::kPassword).text.empty());
 
@@ -339,15 +340,15 @@ TEST_F(ProfileEditorTest, LeapSecretsStayPendingUntilCommit) {
   EXPECT_EQ(credentials.password, "hunter22");
 
   editor->EditText(R::kPassword, "sesame");
-  EXPECT_EQ(editor->Value(R::kPassword).English(), "******");
+  EXPECT_EQ(editor->Value(R::kPassword), "******");
   editor->EditText(R::kPassword, "s\xC3\xA9sam");  // typed as UTF-8, stored as 8-bit text
-  EXPECT_EQ(editor->Value(R::kPassword).English(), "*****");
+  EXPECT_EQ(editor->Value(R::kPassword), "*****");
   editor->Commit();
   stored = Stored(1);
   ASSERT_EQ(store::GetLeapCredentials(&stored, &credentials), 0);
   EXPECT_EQ(credentials.password, "s\xE9sam");
   // After the commit the typed secret is gone; the row shows the stored one again.
-  EXPECT_EQ(editor->Value(R::kPassword).English(), "******");
+  EXPECT_EQ(editor->Value(R::kPassword), "******");
 }
 
 TEST_F(ProfileEditorTest, TypedTextIsNarrowedAndMustFit) {
@@ -356,15 +357,15 @@ TEST_F(ProfileEditorTest, TypedTextIsNarrowedAndMustFit) {
   editor->EditText(R::kSsid, "Caf\xC3\xA9");
   editor->EditText(R::kClientName, std::string(16, 'c'));
   editor->Commit();
-  ASSERT_TRUE(prompt_.shown.empty()) << prompt_.shown.front();
+  ASSERT_TRUE(Shown().empty()) << Shown().front();
   store::ProfileRecord stored = Stored(1);
   EXPECT_STREQ(stored.SSID, "Caf\xE9");
-  EXPECT_EQ(editor->Value(R::kSsid).English(), "Caf\xC3\xA9");
+  EXPECT_EQ(editor->Value(R::kSsid), "Caf\xC3\xA9");
 
   editor->EditText(R::kClientName, std::string(17, 'c'));
   auto before = Snapshot();
   editor->Commit();
-  EXPECT_EQ(prompt_.shown, std::vector<std::string>{"Error: Profile configuration invalid."});
+  EXPECT_EQ(Shown(), std::vector<std::string>{"Error: Profile configuration invalid."});
   EXPECT_EQ(Snapshot(), before);
 }
 
@@ -390,14 +391,14 @@ TEST_F(ProfileEditorTest, SecurityChecksComeFirst) {
   driver_.serviceLevel = 1;  // "Shared" is offered
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
-    prompt_.shown.clear();
+    prompt_.messages.clear();
     Seed({"Checks"});
     auto editor = Editor();
     for (const auto& [row, text] : c.picks)
       Choose(*editor, row, text);
     auto before = Snapshot();
     editor->Commit();
-    EXPECT_EQ(prompt_.shown, std::vector<std::string>{c.message});
+    EXPECT_EQ(Shown(), std::vector<std::string>{c.message});
     EXPECT_EQ(Snapshot(), before);
   }
 }
@@ -407,17 +408,17 @@ TEST_F(ProfileEditorTest, StoreRefusalShowsItsMessageAndTheStoredProfile) {
   auto editor = Editor();
   editor->EditText(R::kProfileName, "Second");
   editor->Commit();
-  EXPECT_EQ(prompt_.shown, std::vector<std::string>{"Error: Profile name invalid."});
+  EXPECT_EQ(Shown(), std::vector<std::string>{"Error: Profile name invalid."});
   EXPECT_FALSE(editor->dirty());
-  EXPECT_EQ(editor->Value(R::kProfileName).English(), "First");
+  EXPECT_EQ(editor->Value(R::kProfileName), "First");
 
   // A rename followed by another commit changes the same profile.
-  prompt_.shown.clear();
+  prompt_.messages.clear();
   editor->EditText(R::kProfileName, "Renamed");
   editor->Commit();
   editor->EditText(R::kSsid, "New SSID");
   editor->Commit();
-  EXPECT_TRUE(prompt_.shown.empty());
+  EXPECT_TRUE(Shown().empty());
   EXPECT_EQ(NameOf(1), "Renamed");
   EXPECT_STREQ(Stored(1).SSID, "New SSID");
   EXPECT_EQ(prompt_.sounds, 2);
@@ -427,33 +428,33 @@ TEST_F(ProfileEditorTest, UncommittedChangesAreAskedAbout) {
   Seed({"First", "Second"});
   auto editor = Editor();
   editor->EditText(R::kSsid, "Changed");
-  prompt_.answers = {Answer::kCancel};
+  prompt_.answers = {app::Answer::kCancel};
   editor->SelectEntry(1);
   EXPECT_EQ(editor->selectedEntry(), 0);
-  EXPECT_EQ(editor->Value(R::kSsid).English(), "Changed");
+  EXPECT_EQ(editor->Value(R::kSsid), "Changed");
 
-  prompt_.answers = {Answer::kCancel, Answer::kNo};
+  prompt_.answers = {app::Answer::kCancel, app::Answer::kNo};
   EXPECT_FALSE(editor->Leave());
   EXPECT_TRUE(editor->Leave());
   EXPECT_TRUE(editor->dirty());  // asked again when the page comes back
 
-  prompt_.answers = {Answer::kYes};
+  prompt_.answers = {app::Answer::kYes};
   editor->SelectEntry(1);
   EXPECT_STREQ(Stored(1).SSID, "Changed");
-  EXPECT_EQ(editor->Value(R::kProfileName).English(), "Second");
-  EXPECT_EQ(prompt_.asked, std::vector<std::string>(4, "Changes NOT saved. Commit Changes?"));
+  EXPECT_EQ(editor->Value(R::kProfileName), "Second");
+  EXPECT_EQ(prompt_.questions, std::vector<std::string>(4, "Changes NOT saved. Commit Changes?"));
 }
 
 TEST_F(ProfileEditorTest, RadioModeChangeOfTheActiveProfileWarnsWhenAsked) {
   for (uint32_t notification : {0u, 2u}) {
-    prompt_.shown.clear();
+    prompt_.messages.clear();
     Seed({"Active"});
     auto editor = Editor(false, notification);
     Choose(*editor, R::kRadioMode, "G Rates Only");
     editor->Commit();
     EXPECT_EQ(+Stored(1).RadioMode, 2u);
-    EXPECT_EQ(prompt_.shown,
-              notification ? std::vector<std::string>{"Warning: Reboot Required after radio mode "
+    EXPECT_EQ(Shown(), notification
+                           ? std::vector<std::string>{"Warning: Reboot Required after radio mode "
                                                       "change."}
                            : std::vector<std::string>{});
   }
@@ -487,8 +488,8 @@ TEST_F(ProfileEditorTest, AutoProfileListIsSavedOverTheStoredSettings) {
   for (int row = 0; row < 3; ++row)
     editor->SetAutoProfileChecked(row, false);
   editor->Commit();
-  EXPECT_EQ(prompt_.shown, std::vector<std::string>{
-                               "Error: You must select at least one profile for auto profile!"});
+  EXPECT_EQ(Shown(), std::vector<std::string>{
+                         "Error: You must select at least one profile for auto profile!"});
   EXPECT_EQ(+StoredGlobal().autoProfile, 0x5u);
 
   Store([](store::GlobalConfig& g) { g.RoamDelta = 25; });

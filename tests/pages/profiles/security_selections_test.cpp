@@ -5,15 +5,23 @@
 #include <string>
 #include <vector>
 
+#include "app/text_source.h"
+#include "pages/profiles/profiles_texts.h"
 #include "store/config_store.h"
 
 namespace zpk::pages::profiles {
 namespace {
 
+// The English of a numbered text.
+std::string Text(int number) {
+  static const app::OwnTexts texts{{ProfilesTexts()}};
+  return texts.Load(number);
+}
+
 std::vector<std::string> Texts(const std::vector<SecurityChoice>& choices) {
   std::vector<std::string> texts;
   for (const SecurityChoice& choice : choices)
-    texts.push_back(choice.text.English());
+    texts.push_back(Text(choice.text));
   return texts;
 }
 
@@ -83,17 +91,17 @@ TEST(SecuritySelectionsTest, WapiModeKeepsWapiCodes) {
   EXPECT_EQ(s.authentication, Authentication::kWapiPsk);
   EXPECT_TRUE(s.pskMode);
   EXPECT_TRUE(TranslateForCommit(s, 15, 0)->storePassphrase);
-  EXPECT_EQ(SecurityRowLabel(SecurityRow::kAuthentication, wapi).English(), "WAPI");
+  EXPECT_EQ(Text(SecurityRowLabel(SecurityRow::kAuthentication, wapi)), "WAPI");
   EXPECT_EQ(Texts(OfferedChoices(SecurityRow::kAuthentication, s, wapi)),
             (std::vector<std::string>{"None", "WAPI-CERT", "WAPI-PSK"}));
   EXPECT_EQ(PreselectedPosition(SecurityRow::kAuthentication, s, wapi), 2);
 
   // Whatever is picked, the WPA row says "WAPI" and the cipher stays AES-CCMP.
   ChooseOffered(SecurityRow::kWpa, 0, s, wapi);
-  EXPECT_EQ(SecurityRowText(SecurityRow::kWpa, s, wapi).English(), "WAPI");
+  EXPECT_EQ(Text(SecurityRowText(SecurityRow::kWpa, s, wapi)), "WAPI");
   EXPECT_TRUE(s.wpaOn);
   ChooseOffered(SecurityRow::kEncryption, 0, s, wapi);
-  EXPECT_EQ(SecurityRowText(SecurityRow::kEncryption, s, wapi).English(), "AES-CCMP");
+  EXPECT_EQ(Text(SecurityRowText(SecurityRow::kEncryption, s, wapi)), "AES-CCMP");
 
   // Picking the first WAPI entry chooses WAPI-CERT.
   ChooseOffered(SecurityRow::kAuthentication, 1, s, wapi);
@@ -109,7 +117,7 @@ TEST(SecuritySelectionsTest, CckmWithoutCodeIsRefused) {
   const SecurityContext context;
   SecuritySelections s = SelectionsForProfile(12, 3, context);  // WPA/WPA2, AES-CCMP
   ChooseOffered(SecurityRow::kFastReauth, 1, s, context);
-  EXPECT_EQ(SecurityRowText(SecurityRow::kFastReauth, s, context).English(), "CCKM");
+  EXPECT_EQ(Text(SecurityRowText(SecurityRow::kFastReauth, s, context)), "CCKM");
   EXPECT_FALSE(TranslateForCommit(s, 12, 3).has_value());
 
   s = SelectionsForProfile(14, 3, context);  // WPA2, TKIP/AES
@@ -122,7 +130,7 @@ TEST(SecuritySelectionsTest, FastReauthFollowsChipSetAndCcx) {
   SecuritySelections s = SelectionsForProfile(10, 3, ccxOff);
   EXPECT_EQ(Texts(OfferedChoices(SecurityRow::kFastReauth, s, ccxOff)),
             std::vector<std::string>{"OPMK"});
-  EXPECT_EQ(SecurityRowText(SecurityRow::kFastReauth, s, ccxOff).English(), "OPMK");
+  EXPECT_EQ(Text(SecurityRowText(SecurityRow::kFastReauth, s, ccxOff)), "OPMK");
   EXPECT_EQ(s.fastReauth, FastReauth::kNone);
 
   SecurityContext ccxOn{false, 4, 1, 0};
@@ -151,7 +159,7 @@ TEST(SecuritySelectionsTest, WepThenLeapSwapsTheRows) {
   ChooseOffered(SecurityRow::kEncryption, 3, s, context);
   EXPECT_TRUE(s.wepMode);
   EXPECT_EQ(CredentialRows(s).size(), 5u);
-  EXPECT_EQ(CredentialRowLabel(CredentialRows(s).back()).English(), "TX Key");
+  EXPECT_EQ(Text(CredentialRowLabel(CredentialRows(s).back())), "TX Key");
   // No WPA generation and no PSK with a static-key cipher.
   EXPECT_EQ(Texts(OfferedChoices(SecurityRow::kWpa, s, context)), std::vector<std::string>{"None"});
   std::vector<std::string> methods =
@@ -185,9 +193,9 @@ TEST(SecuritySelectionsTest, CkipStaysCkip) {
   const SecurityContext context;
   SecuritySelections s = SelectionsForProfile(8, 0, context);
   EXPECT_TRUE(s.wepMode);
-  EXPECT_EQ(SecurityRowText(SecurityRow::kEncryption, s, context).English(), "CKIP");
+  EXPECT_EQ(Text(SecurityRowText(SecurityRow::kEncryption, s, context)), "CKIP");
   std::vector<SecurityChoice> offered = OfferedChoices(SecurityRow::kEncryption, s, context);
-  EXPECT_EQ(offered.back().text.English(), "CKIP");
+  EXPECT_EQ(Text(offered.back().text), "CKIP");
   EXPECT_EQ(PreselectedPosition(SecurityRow::kEncryption, s, context), 4);
   EXPECT_EQ(CredentialRows(s).size(), 5u);
   // Choosing another cipher leaves CKIP behind for good.

@@ -1,0 +1,190 @@
+#include "pages/profiles/globals_page.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <string>
+
+#include "pages/profiles/channel_select_dialog.h"
+#include "pages/profiles/profiles_texts.h"
+
+namespace zpk::pages::profiles {
+
+namespace {
+
+constexpr int kPropertyColumn = 0;
+constexpr int kValueColumn = 1;
+// The list takes five eighths of the width, the editor column the rest.
+constexpr int kListStretch = 5;
+constexpr int kEditorStretch = 3;
+
+QString ToQString(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+QTableWidgetItem* NewItem(const QString& text) {
+  auto* item = new QTableWidgetItem(text);
+  item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+  return item;
+}
+
+}  // namespace
+
+GlobalsPage::GlobalsPage(EditorServices& services, const app::TextSource& texts,
+                         app::Prompt& prompt, app::AdminMode& adminMode, QWidget* parent)
+    : QWidget(parent),
+      texts_(texts),
+      adminMode_(adminMode),
+      model_(services, texts, prompt, *this, adminMode.on()),
+      list_(new QTableWidget(kGlobalsRowCount, 2, this)),
+      rowLabel_(new QLabel(this)),
+      combo_(new QComboBox(this)),
+      edit_(new QLineEdit(this)),
+      commit_(new QPushButton(ToQString(texts.Load(kTextCommit)), this)),
+      channels_(new QPushButton(ToQString(texts.Load(kTextChannels)), this)) {
+  list_->setHorizontalHeaderLabels(
+      {ToQString(texts.Load(kTextProperty)), ToQString(texts.Load(kTextValue))});
+  list_->setAccessibleName(ToQString(texts.Load(kTextGlobalsTab)));
+  list_->verticalHeader()->hide();
+  list_->horizontalHeader()->setStretchLastSection(true);
+  list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  list_->setSelectionMode(QAbstractItemView::SingleSelection);
+  list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  list_->setShowGrid(true);
+  for (int row = 0; row < kGlobalsRowCount; ++row) {
+    list_->setItem(row, kPropertyColumn,
+                   NewItem(ToQString(model_.Label(static_cast<GlobalsRow>(row)))));
+    list_->setItem(row, kValueColumn, NewItem({}));
+  }
+  list_->resizeColumnToContents(kPropertyColumn);
+  list_->setObjectName(QStringLiteral("globalsList"));
+  combo_->setObjectName(QStringLiteral("valueCombo"));
+  edit_->setObjectName(QStringLiteral("valueEdit"));
+  commit_->setObjectName(QStringLiteral("commitButton"));
+  channels_->setObjectName(QStringLiteral("channelsButton"));
+  commit_->setAccessibleName(commit_->text());
+  channels_->setAccessibleName(channels_->text());
+
+  auto* editorColumn = new QVBoxLayout;
+  editorColumn->addWidget(rowLabel_);
+  editorColumn->addWidget(combo_);
+  editorColumn->addWidget(edit_);
+  editorColumn->addStretch();
+  editorColumn->addWidget(commit_);
+  editorColumn->addStretch();
+  editorColumn->addWidget(channels_);
+  auto* layout = new QHBoxLayout(this);
+  layout->addWidget(list_, kListStretch);
+  layout->addLayout(editorColumn, kEditorStretch);
+
+  connect(list_, &QTableWidget::currentCellChanged, this, [this] { OfferEditor(); });
+  // Only the user's own picks and keystrokes reach the model, never the page filling them in.
+  connect(combo_, &QComboBox::activated, this, &GlobalsPage::EntryChosen);
+  connect(edit_, &QLineEdit::textEdited, this, &GlobalsPage::TextEdited);
+  connect(commit_, &QPushButton::clicked, this, &GlobalsPage::Commit);
+  connect(channels_, &QPushButton::clicked, this, [this] {
+    model_.PressChannels();
+    ShowValues();
+    ShowButtons();
+  });
+  subscription_ = adminMode_.Subscribe([this](bool on) {
+    model_.SetAdminMode(on);
+    OfferEditor();
+  });
+
+  for (QWidget* watched :
+       {static_cast<QWidget*>(list_), static_cast<QWidget*>(combo_), static_cast<QWidget*>(edit_)})
+    watched->installEventFilter(this);
+
+  ShowValues();
+  list_->setCurrentCell(0, kValueColumn);
+  OfferEditor();
+}
+
+GlobalsPage::~GlobalsPage() {
+  adminMode_.Unsubscribe(subscription_);
+}
+
+bool GlobalsPage::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress)
+    return QWidget::eventFilter(watched, event);
+  int key = static_cast<QKeyEvent*>(event)->key();
+  if (key != Qt::Key_Return && key != Qt::Key_Enter)
+    return QWidget::eventFilter(watched, event);
+  if (adminMode_.on())
+    Commit();
+  return true;
+}
+
+bool GlobalsPage::ConfirmLeave() {
+  bool leave = model_.ConfirmClose();
+  ShowValues();
+  ShowButtons();
+  return leave;
+}
+
+std::optional<uint32_t> GlobalsPage::ChooseChannels(uint32_t mask) {
+  return ChannelSelectDialog::Choose(texts_, mask, this);
+}
+
+GlobalsRow GlobalsPage::SelectedRow() const {
+  return static_cast<GlobalsRow>(std::max(list_->currentRow(), 0));
+}
+
+void GlobalsPage::OfferEditor() {
+  GlobalsRow row = SelectedRow();
+  ValueEditor editor = model_.SelectRow(row);
+  rowLabel_->setText(ToQString(model_.Label(row)));
+  const bool combo = editor.kind == ValueEditor::Kind::kCombo;
+  combo_->setVisible(combo);
+  edit_->setVisible(!combo);
+  QWidget* shown = combo ? static_cast<QWidget*>(combo_) : edit_;
+  shown->setAccessibleName(rowLabel_->text());
+  shown->setEnabled(editor.enabled);
+  if (combo) {
+    combo_->clear();
+    for (const std::string& entry : editor.entries)
+      combo_->addItem(ToQString(entry));
+    combo_->setCurrentIndex(editor.selected);
+  } else {
+    edit_->setEchoMode(editor.masked ? QLineEdit::Password : QLineEdit::Normal);
+    edit_->setMaxLength(editor.maxLength > 0 ? static_cast<int>(editor.maxLength) : 32767);
+    edit_->setText(ToQString(editor.text));
+  }
+  ShowValues();
+  ShowButtons();
+}
+
+void GlobalsPage::ShowValues() {
+  for (int row = 0; row < kGlobalsRowCount; ++row)
+    list_->item(row, kValueColumn)->setText(ToQString(model_.Value(static_cast<GlobalsRow>(row))));
+}
+
+void GlobalsPage::ShowButtons() {
+  commit_->setEnabled(model_.commitEnabled());
+  channels_->setVisible(model_.channelsButtonVisible());
+  channels_->setEnabled(model_.channelsButtonEnabled());
+}
+
+void GlobalsPage::EntryChosen(int position) {
+  model_.ChooseEntry(SelectedRow(), position);
+  // Offered again: a refused supplicant switch or a cancelled channel dialog shows what holds.
+  OfferEditor();
+}
+
+void GlobalsPage::TextEdited(const QString& text) {
+  QByteArray utf8 = text.toUtf8();
+  model_.EditText(SelectedRow(), std::string_view(utf8.constData(), utf8.size()));
+  utf8.fill('\0');
+  list_->item(list_->currentRow(), kValueColumn)->setText(ToQString(model_.Value(SelectedRow())));
+  ShowButtons();
+}
+
+void GlobalsPage::Commit() {
+  model_.Commit();
+  OfferEditor();
+}
+
+}  // namespace zpk::pages::profiles

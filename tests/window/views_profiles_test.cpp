@@ -1,0 +1,218 @@
+// The Manage Profiles sheet's views under the offscreen platform, over an in-memory store. The
+// page and the channel dialog are also saved as PNGs in ZPK_SCREENSHOT_DIR for review.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTranslator>
+
+#include "app/admin_mode.h"
+#include "app/app_texts.h"
+#include "pages/profiles/channel_select_dialog.h"
+#include "pages/profiles/editor_fixture.h"
+#include "pages/profiles/globals_page.h"
+#include "window/view_test_support.h"
+
+namespace zpk::pages::profiles {
+namespace {
+
+using testing::FindNamed;
+using testing::SaveScreenshot;
+
+// A click on the box itself: a check box reacts only to its indicator and its text.
+void Click(QCheckBox* box) {
+  QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+}
+
+class GlobalsViewTest : public testing::EditorFixture {
+ protected:
+  GlobalsViewTest() {
+    driver_.serviceLevel = 3;
+    Seed({"Office", "Guest"});
+  }
+
+  std::unique_ptr<GlobalsPage> Page() {
+    auto page = std::make_unique<GlobalsPage>(Services(), texts_, prompt_, adminMode_);
+    page->resize(560, 420);
+    page->show();
+    list_ = FindNamed<QTableWidget>(*page, "globalsList");
+    combo_ = FindNamed<QComboBox>(*page, "valueCombo");
+    edit_ = FindNamed<QLineEdit>(*page, "valueEdit");
+    commit_ = FindNamed<QPushButton>(*page, "commitButton");
+    channels_ = FindNamed<QPushButton>(*page, "channelsButton");
+    return page;
+  }
+
+  QString ValueOf(GlobalsRow row) const { return list_->item(static_cast<int>(row), 1)->text(); }
+
+  void Type(GlobalsRow row, const QString& text) {
+    list_->setCurrentCell(static_cast<int>(row), 1);
+    edit_->selectAll();
+    QTest::keyClicks(edit_, text);
+  }
+
+  app::OwnTexts allTexts_{{app::AppTexts(), ProfilesTexts()}};
+  app::AdminMode adminMode_{false};
+  QTableWidget* list_ = nullptr;
+  QComboBox* combo_ = nullptr;
+  QLineEdit* edit_ = nullptr;
+  QPushButton* commit_ = nullptr;
+  QPushButton* channels_ = nullptr;
+};
+
+TEST_F(GlobalsViewTest, RowsShowTheStoredValuesAndFollowAdministratorMode) {
+  auto page = Page();
+  ASSERT_TRUE(list_ && combo_ && edit_ && commit_ && channels_);
+  EXPECT_EQ(list_->rowCount(), kGlobalsRowCount);
+  EXPECT_EQ(list_->item(0, 0)->text(), QStringLiteral("Roam Trigger"));
+  EXPECT_EQ(ValueOf(GlobalsRow::kRoamTrigger), QStringLiteral("-70 dBm"));
+  EXPECT_EQ(ValueOf(GlobalsRow::kAdminPassword), QStringLiteral("******"));
+  EXPECT_EQ(ValueOf(GlobalsRow::kSupplicant), QStringLiteral("Kestu"));
+  EXPECT_EQ(combo_->accessibleName(), QStringLiteral("Roam Trigger"));
+  EXPECT_EQ(combo_->count(), 10);
+  EXPECT_FALSE(combo_->isEnabled());
+  EXPECT_FALSE(commit_->isEnabled());
+
+  // Logging in elsewhere on the sheet unlocks the page at once, logging out locks it again.
+  adminMode_.Set(true);
+  EXPECT_TRUE(combo_->isEnabled());
+  combo_->activated(2);
+  EXPECT_EQ(ValueOf(GlobalsRow::kRoamTrigger), QStringLiteral("-60 dBm"));
+  EXPECT_TRUE(commit_->isEnabled());
+  adminMode_.Set(false);
+  EXPECT_FALSE(combo_->isEnabled());
+  EXPECT_FALSE(commit_->isEnabled());
+
+  adminMode_.Set(true);
+  list_->setCurrentCell(static_cast<int>(GlobalsRow::kAdminPassword), 1);
+  EXPECT_TRUE(edit_->isVisible());
+  EXPECT_FALSE(combo_->isVisible());
+  EXPECT_EQ(edit_->echoMode(), QLineEdit::Password);
+  EXPECT_TRUE(edit_->text().isEmpty());
+  EXPECT_EQ(edit_->maxLength(), 120);
+  SaveScreenshot(*page, QStringLiteral("globals"));
+}
+
+TEST_F(GlobalsViewTest, CommitShowsTheRangeMessagesInOrder) {
+  adminMode_.Set(true);
+  auto page = Page();
+  Type(GlobalsRow::kFragThreshold, QStringLiteral("100"));
+  Type(GlobalsRow::kRtsThreshold, QStringLiteral("3000"));
+  EXPECT_EQ(ValueOf(GlobalsRow::kFragThreshold), QStringLiteral("100"));
+  ASSERT_TRUE(commit_->isEnabled());
+  auto before = Snapshot();
+  QTest::mouseClick(commit_, Qt::LeftButton);
+  EXPECT_EQ(Shown(),
+            (std::vector<std::string>{"Error saving global settings.",
+                                      "Fragmentation Threshold must be between 256 and 2346.",
+                                      "RTS Threshold must be between 0 and 2347."}));
+  EXPECT_EQ(Snapshot(), before);
+
+  prompt_.messages.clear();
+  Type(GlobalsRow::kFragThreshold, QStringLiteral("1200"));
+  Type(GlobalsRow::kRtsThreshold, QStringLiteral("1500"));
+  QTest::mouseClick(commit_, Qt::LeftButton);
+  EXPECT_TRUE(Shown().empty());
+  EXPECT_EQ(prompt_.sounds, 1);
+  EXPECT_EQ(+StoredGlobal().Frag, 1200u);
+  EXPECT_EQ(+StoredGlobal().RTS, 1500u);
+  EXPECT_FALSE(commit_->isEnabled());
+
+  // Enter commits too, and only in administrator mode.
+  Type(GlobalsRow::kRtsThreshold, QStringLiteral("1600"));
+  adminMode_.Set(false);
+  QTest::keyClick(list_, Qt::Key_Return);
+  EXPECT_EQ(+StoredGlobal().RTS, 1500u);
+  adminMode_.Set(true);
+  QTest::keyClick(edit_, Qt::Key_Return);
+  EXPECT_EQ(+StoredGlobal().RTS, 1600u);
+}
+
+TEST_F(GlobalsViewTest, LeavingAnEditedPageAsksToCommit) {
+  adminMode_.Set(true);
+  auto page = Page();
+  EXPECT_TRUE(page->ConfirmLeave());
+  list_->setCurrentCell(static_cast<int>(GlobalsRow::kLed), 1);
+  combo_->activated(1);
+  prompt_.answers = {app::Answer::kCancel, app::Answer::kYes};
+  EXPECT_FALSE(page->ConfirmLeave());
+  EXPECT_TRUE(commit_->isEnabled());
+  EXPECT_TRUE(page->ConfirmLeave());
+  EXPECT_EQ(+StoredGlobal().LEDused, 1u);
+  EXPECT_FALSE(commit_->isEnabled());
+  EXPECT_EQ(prompt_.questions, std::vector<std::string>(2, "Changes NOT saved. Commit Changes?"));
+}
+
+TEST_F(GlobalsViewTest, CustomChannelSetShowsTheChannelsButton) {
+  adminMode_.Set(true);
+  ASSERT_EQ(globals_.UpdateGlobalConfig([](store::GlobalConfig& g) { g.bLRS = 0x3FF; }), 0);
+  auto page = Page();
+  EXPECT_EQ(ValueOf(GlobalsRow::kBgChannelSet), QStringLiteral("Custom"));
+  EXPECT_TRUE(channels_->isHidden());
+  list_->setCurrentCell(static_cast<int>(GlobalsRow::kBgChannelSet), 1);
+  EXPECT_FALSE(channels_->isHidden());
+  EXPECT_TRUE(channels_->isEnabled());
+  combo_->activated(1);
+  EXPECT_EQ(ValueOf(GlobalsRow::kBgChannelSet), QStringLiteral("1, 6, 11"));
+  EXPECT_TRUE(channels_->isHidden());
+}
+
+TEST_F(GlobalsViewTest, ChannelDialogKeepsOkForANonEmptyMask) {
+  ChannelSelectDialog dialog(allTexts_, 0x421 | 1u << 20);
+  dialog.show();
+  auto* ok = FindNamed<QPushButton>(dialog, "okButton");
+  auto* selectAll = FindNamed<QCheckBox>(dialog, "selectAll");
+  ASSERT_TRUE(ok && selectAll);
+  EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Channel Select"));
+  for (int channel = 1; channel <= 14; ++channel) {
+    auto* box = FindNamed<QCheckBox>(dialog, QStringLiteral("channel%1").arg(channel).toLatin1());
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->text(), QStringLiteral("Channel %1").arg(channel));
+    EXPECT_EQ(box->isChecked(), channel == 1 || channel == 6 || channel == 11);
+  }
+  EXPECT_TRUE(ok->isEnabled());
+  SaveScreenshot(dialog, QStringLiteral("channel_select"));
+
+  // Unchecking the last channel would store an empty mask that switches every channel off.
+  for (int channel : {1, 6, 11})
+    Click(FindNamed<QCheckBox>(dialog, QStringLiteral("channel%1").arg(channel).toLatin1()));
+  EXPECT_EQ(dialog.mask(), 0u);
+  EXPECT_FALSE(ok->isEnabled());
+  Click(selectAll);
+  EXPECT_EQ(dialog.mask(), 0x3FFFu);
+  EXPECT_TRUE(ok->isEnabled());
+  Click(selectAll);
+  EXPECT_FALSE(ok->isEnabled());
+  Click(FindNamed<QCheckBox>(dialog, "channel14"));
+  EXPECT_TRUE(ok->isEnabled());
+  EXPECT_EQ(dialog.mask(), 1u << 13);
+}
+
+TEST(ProfilesTranslationsTest, EveryTextHasItsSpanishAndFrenchTranslation) {
+  for (const char* module : {"nqa_es_xp", "nqa_fr_xp"}) {
+    QTranslator translator;
+    ASSERT_TRUE(
+        translator.load(QString::fromLatin1(module), QStringLiteral(ZPK_TEST_LANGUAGE_DIR)));
+    for (const app::TextEntry& entry : ProfilesTexts()) {
+      QByteArray id = QStringLiteral("zpk-%1").arg(entry.number).toLatin1();
+      EXPECT_FALSE(translator.translate(nullptr, id.constData()).isEmpty())
+          << module << " lacks " << entry.number << " \"" << entry.text << "\"";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zpk::pages::profiles
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication application(argc, argv);
+  return RUN_ALL_TESTS();
+}
