@@ -30,6 +30,9 @@ struct WindowServices {
   std::function<bool()> pingRunning;
   // Runs on the poller's thread.
   std::function<connection::StatusSnapshot()> takeSnapshot;
+  // The Diagnostics sheet has its page only with both.
+  session::Session* session = nullptr;
+  diag::DiagEngine* diagEngine = nullptr;
 };
 
 // "Kestu Connection Manager": the status, configuration and summary pages. Every 3000 ms, and

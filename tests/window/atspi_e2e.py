@@ -17,6 +17,8 @@ import time
 
 import pyatspi
 
+import atspi_diagnostics
+
 GLOBAL_CONFIG_KEY = ("HKLM\\SYSTEM\\CurrentControlSet\\Services\\MRW_CF\\MRWCF1\\Parms\\Configs"
                      "\\GlobalConfig")
 REFRESH_SECONDS = 3.0
@@ -347,7 +349,11 @@ def case_second(h):
 
 
 CASES = {"connected": case_connected, "spanish": case_spanish, "radio": case_radio,
-         "silent": case_silent, "second": case_second}
+         "silent": case_silent, "second": case_second,
+         "diag_ping": lambda h: atspi_diagnostics.case_ping(h),
+         "diag_renew": lambda h: atspi_diagnostics.case_renew(h),
+         "diag_export_admin": lambda h: atspi_diagnostics.case_export_admin(h),
+         "diag_report": lambda h: atspi_diagnostics.case_report(h)}
 
 
 def main():
