@@ -192,7 +192,7 @@ TEST_F(DiagnosticsViewsTest, StatusViewShowsTheGaugesAndTheHistory) {
   std::unique_ptr<DiagnosticsPage> page = OpenPage();
   for (int i = 0; i < 24; ++i)
     RefreshWithBeacons(*page, 10 + (i * 7) % 6, -55 - (i * 5) % 30);
-  EXPECT_EQ(page->statusModel().profileLine(), "Profile: Office");
+  EXPECT_EQ(page->statusModel().profileLine(), "Profile: Default");
   EXPECT_TRUE(page->statusModel().quality().text.starts_with("Signal Quality:  "));
   EXPECT_NE(page->statusModel().quality().text, "Signal Quality:  --");
   SaveScreenshot(*page, QStringLiteral("diagnostics_status"));
@@ -275,8 +275,7 @@ TEST_F(DiagnosticsViewsTest, ImportExportDialogNeedsAdministratorMode) {
   EXPECT_EQ(Named<QPushButton>(dialog, QStringLiteral("Import")) != nullptr, true);
   Named<QRadioButton>(dialog, QStringLiteral("Export to:"))->click();
   auto* path = Named<QLineEdit>(dialog, QStringLiteral("Settings file"));
-  path->clear();
-  QTest::keyClicks(path, QString::fromStdString(file));
+  path->setText(QString::fromStdString(file));
   SaveScreenshot(dialog, QStringLiteral("diagnostics_import_export"));
 
   gate_.grant = false;

@@ -122,7 +122,7 @@ ImportExportDialog::ImportExportDialog(DiagnosticsServices services, OffThread& 
     model_->SetMode(checked ? ImportExportModel::Mode::kImport : ImportExportModel::Mode::kExport);
     Show();
   });
-  connect(path_, &QLineEdit::textEdited, this,
+  connect(path_, &QLineEdit::textChanged, this,
           [this](const QString& text) { model_->path = text.toStdString(); });
   connect(replace_, &QRadioButton::toggled, this,
           [this](bool checked) { model_->replace = checked; });
@@ -174,7 +174,6 @@ void ImportExportDialog::Browse() {
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
     return;
   path_->setText(dialog.selectedFiles().front());
-  model_->path = path_->text().toStdString();
 }
 
 void ImportExportDialog::ShowFileInfo() {
