@@ -27,8 +27,11 @@ def showing(node):
 
 def choose_view(h, sheet, name):
     """Opens the view selector with the pointer and clicks `name` in its list."""
+    # Qt names a combo box by its accessible name or, on some versions, by its current entry.
     combo = e2e.eventually(lambda: h.find(sheet, lambda n: n.getRole() == pyatspi.ROLE_COMBO_BOX
-                                          and n.name == "View"), 15, "the view selector")
+                                          and showing(n) and
+                                          (n.name == "View" or n.name in VIEW_MARKERS)),
+                           15, "the view selector")
     h.click(combo)
     item = e2e.eventually(lambda: h.find(combo, lambda n: n.getRole() in (
         pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_MENU_ITEM) and n.name == name and showing(n)),
@@ -52,7 +55,8 @@ def wait_view(h, sheet, name):
 
 
 def set_text(h, root, accessible_name, text):
-    edit = e2e.eventually(lambda: h.find(root, lambda n: n.getRole() == pyatspi.ROLE_TEXT and
+    roles = (pyatspi.ROLE_TEXT, pyatspi.ROLE_PASSWORD_TEXT)
+    edit = e2e.eventually(lambda: h.find(root, lambda n: n.getRole() in roles and
                                          n.name == accessible_name and showing(n)),
                           15, "the edit %r" % accessible_name)
     edit.queryEditableText().setTextContents(text)
