@@ -12,6 +12,17 @@ import atspi_e2e as e2e
 ADMIN_PASSWORD = "VIDOVU"
 
 
+def open_view(h, name):
+    """Starts the simulator and zpk, opens the Diagnostics sheet and shows the view `name`."""
+    h.start_simulator()
+    process = h.start_zpk()
+    sheet = open_sheet(h, process)
+    if name != "Status":
+        choose_view(h, sheet, name)
+        wait_view(h, sheet, name)
+    return process, sheet
+
+
 def open_sheet(h, process):
     h.wait_label("Status: Connected to Office", 30)
     h.select_tab("Diagnostics")
@@ -76,9 +87,7 @@ def wait_line(h, sheet, text, limit):
 
 
 def case_ping(h):
-    h.start_simulator()
-    process = h.start_zpk()
-    sheet = open_sheet(h, process)
+    process, sheet = open_view(h, "Status")
     h.screenshot("diagnostics_status")
     choose_view(h, sheet, "Ping Tools")
     wait_view(h, sheet, "Ping Tools")
@@ -101,11 +110,7 @@ def case_ping(h):
 
 
 def case_renew(h):
-    h.start_simulator()
-    process = h.start_zpk()
-    sheet = open_sheet(h, process)
-    choose_view(h, sheet, "Ping Tools")
-    wait_view(h, sheet, "Ping Tools")
+    process, sheet = open_view(h, "Ping Tools")
     h.click(h.button(sheet, "Renew IP"))
     wait_line(h, sheet, "---End Release/Renew---", 60)
     lines = output_lines(h, sheet)
@@ -130,11 +135,7 @@ def case_renew(h):
 
 
 def case_export_admin(h):
-    h.start_simulator()
-    process = h.start_zpk()
-    sheet = open_sheet(h, process)
-    choose_view(h, sheet, "Utilities")
-    wait_view(h, sheet, "Utilities")
+    process, sheet = open_view(h, "Utilities")
     h.click(h.button(sheet, "Import/Export"))
     dialog = h.dialog(process.pid, "Import/Export")
     export_to = e2e.eventually(lambda: h.find(dialog, lambda n: n.getRole() ==
@@ -172,11 +173,7 @@ def comparable(lines):
 
 
 def case_report(h):
-    h.start_simulator()
-    process = h.start_zpk()
-    sheet = open_sheet(h, process)
-    choose_view(h, sheet, "Utilities")
-    wait_view(h, sheet, "Utilities")
+    process, sheet = open_view(h, "Utilities")
     h.click(h.button(sheet, "Dump Location..."))
     chooser = h.dialog(process.pid, "Dump Location...")
     path = os.path.join(h.dir, "window_report.txt")

@@ -13,17 +13,20 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <cstring>
 #include <filesystem>
 #include <future>
 #include <mutex>
 
 #include "app/recording_prompt.h"
+#include "app/translated_texts.h"
 #include "diag/diag_test_support.h"
 #include "pages/connection/connection_texts.h"
 #include "pages/diagnostics/diagnostics_page.h"
 #include "pages/diagnostics/diagnostics_texts.h"
 #include "pages/diagnostics/import_export_dialog.h"
+#include "pages/diagnostics/office_status.h"
 #include "platform/memory_registry.h"
 #include "store/fake_driver.h"
 
@@ -77,7 +80,7 @@ class LockedDriver : public adapter::DriverCommands {
 
  private:
   std::mutex mutex_;
-  testing::FakeDriver driver_;
+  zpk::testing::FakeDriver driver_;
 };
 
 class NobodyWaits : public platform::NamedEvents {
@@ -110,29 +113,11 @@ class DiagnosticsViewsTest : public ::testing::Test {
     ::unsetenv("ZPK_DEFAULT_ADMIN_PASSWORD");
     auto driver = std::make_unique<LockedDriver>();
     driver_ = driver.get();
-    driver_->Edit([](adapter::StatusRecord& r) {
-      r.cardState = adapter::kCardAssociated;
-      std::strcpy(r.configName, "Office");
-      const uint8_t clientMac[6] = {0x00, 0x17, 0x23, 0x0a, 0x0b, 0x0c};
-      std::memcpy(r.clientMac, clientMac, 6);
-      const uint8_t clientIp[4] = {127, 20, 0, 10};
-      std::memcpy(r.clientIp, clientIp, 4);
-      const uint8_t apMac[6] = {0x00, 0x11, 0x22, 0x33, 0x44, 0x55};
-      std::memcpy(r.apMac, apMac, 6);
-      const uint8_t apIp[4] = {127, 0, 0, 1};
-      std::memcpy(r.apIp, apIp, 4);
-      std::strcpy(r.apName, "AP-3F-East");
-      r.channel = 36;
-      r.rssi = -58;
-      r.bitRate = 108;
-      r.txPower = 50;
-      r.dtimPeriod = 1;
-      r.beaconPeriod = 100;
-    });
+    driver_->Edit([](adapter::StatusRecord& r) { r = testing::OfficeStatus({127, 0, 0, 1}); });
     session::SessionParts parts;
     parts.registry = std::make_unique<platform::MemoryRegistry>();
     parts.driver = std::move(driver);
-    parts.adapters = std::make_unique<testing::NoNetworkAdapters>();
+    parts.adapters = std::make_unique<zpk::testing::NoNetworkAdapters>();
     parts.events = std::make_unique<NobodyWaits>();
     session_ = std::make_unique<session::Session>(std::move(parts));
     session_->store().BootstrapConfigStore();
@@ -292,11 +277,24 @@ TEST_F(DiagnosticsViewsTest, ImportExportDialogNeedsAdministratorMode) {
   std::filesystem::remove(file);
 }
 
+TEST(DiagnosticsTextsTest, EveryTextHasSpanishAndFrenchTranslations) {
+  for (uint16_t language : {3082, 1036}) {
+    QTranslator translator;
+    ASSERT_TRUE(app::LoadLanguageModule(translator, language));
+    for (const app::TextEntry& entry : DiagnosticsTexts()) {
+      const QString id = app::TranslatedTexts::MessageId(entry.number);
+      EXPECT_FALSE(translator.translate(nullptr, id.toLatin1().constData()).isEmpty())
+          << language << " lacks " << entry.number;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zpk::diagnostics
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("ZPK_LANGUAGE_DIR", ZPK_TEST_LANGUAGE_DIR);
   QApplication application(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

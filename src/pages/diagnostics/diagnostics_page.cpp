@@ -12,6 +12,7 @@
 #include "diag/diag_report.h"
 #include "diag/ping_parameters.h"
 #include "diag/reconnect.h"
+#include "pages/connection/page_frame.h"
 #include "pages/diagnostics/diagnostics_texts.h"
 #include "pages/diagnostics/import_export_dialog.h"
 #include "session/diag_report_inputs.h"
@@ -23,18 +24,6 @@ namespace {
 constexpr int kIndicatorSize = 16;
 const QColor kBarBackground(213, 233, 253);
 const QString kReportName = QStringLiteral("mrw_diags.txt");
-
-QColor GaugeColour(connection::BarColour colour) {
-  switch (colour) {
-    case connection::BarColour::kRed:
-      return QColor(255, 0, 0);
-    case connection::BarColour::kYellow:
-      return QColor(255, 255, 0);
-    case connection::BarColour::kGreen:
-      return QColor(0, 255, 0);
-  }
-  return QColor(0, 255, 0);
-}
 
 // The four indicator bitmaps: a full dot for the newest result, a pale one for the previous.
 QPixmap IndicatorPixmap(Indicator indicator) {
@@ -70,7 +59,7 @@ QString ToQString(const std::string& text) {
 }
 
 void ShowGauge(controls::TextProgressBar& bar, const connection::SignalBar& gauge) {
-  bar.SetBarColour(GaugeColour(gauge.colour));
+  bar.SetBarColour(connection::BarColourOf(gauge.colour));
   bar.SetText(ToQString(gauge.text));
   bar.SetPosition(gauge.position);
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "english_texts.h"
+#include "office_status.h"
 #include "store/value_codes.h"
 
 namespace zpk::diagnostics {
@@ -15,25 +16,9 @@ using testing::EnglishTexts;
 
 DiagnosticsSample Connected(int32_t rssi = -58, uint32_t beaconCount = 0) {
   DiagnosticsSample sample;
-  adapter::StatusRecord& r = sample.record;
-  r.cardState = adapter::kCardAssociated;
-  std::strcpy(r.configName, "Office");
-  const uint8_t clientMac[6] = {0x00, 0x17, 0x23, 0x0a, 0x0b, 0x0c};
-  std::memcpy(r.clientMac, clientMac, 6);
-  const uint8_t clientIp[4] = {127, 20, 0, 10};
-  std::memcpy(r.clientIp, clientIp, 4);
-  const uint8_t apMac[6] = {0x00, 0x11, 0x22, 0x33, 0x44, 0x55};
-  std::memcpy(r.apMac, apMac, 6);
-  const uint8_t apIp[4] = {127, 20, 0, 1};
-  std::memcpy(r.apIp, apIp, 4);
-  std::strcpy(r.apName, "AP-3F-East");
-  r.channel = 36;
-  r.rssi = rssi;
-  r.bitRate = 108;
-  r.txPower = 50;
-  r.dtimPeriod = 1;
-  r.beaconPeriod = 100;
-  r.beaconCount = beaconCount;
+  sample.record = testing::OfficeStatus();
+  sample.record.rssi = rssi;
+  sample.record.beaconCount = beaconCount;
   sample.profile = store::ProfileRecord{};
   sample.regulatoryDomain = 0;
   return sample;
