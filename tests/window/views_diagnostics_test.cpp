@@ -247,6 +247,22 @@ TEST_F(DiagnosticsViewsTest, UtilitiesViewAndTheDebugLevel) {
   EXPECT_EQ(debug->currentText(), QStringLiteral("Disabled"));
   EXPECT_EQ(debug->count(), 7);
   SaveScreenshot(*page, QStringLiteral("diagnostics_utilities"));
+
+  debug->setCurrentIndex(5);
+  emit debug->activated(5);  // "Serial(Medium)", as the user picks it
+  uint32_t dbgLevel = 0;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        return session_->access().ReadRecordDword(store::kGlobalIndex, "dbgLevel", &dbgLevel) ==
+                   0 &&
+               dbgLevel == 6;
+      },
+      20000));
+  page.reset();
+  std::unique_ptr<DiagnosticsPage> again = OpenPage();
+  auto* reopened = Named<QComboBox>(*again, QStringLiteral("Driver debug level"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return reopened->isEnabled(); }, 20000));
+  EXPECT_EQ(reopened->currentText(), QStringLiteral("Serial(Medium)"));
 }
 
 TEST_F(DiagnosticsViewsTest, ImportExportDialogNeedsAdministratorMode) {
