@@ -9,8 +9,10 @@ set(ZPK_LAYERS
   "session|sim|reliability"
   "cli|app_model"
   "connection_model|profiles_model"
+  "diagnostics_model"
   "controls"
   "connection_views|profiles_views"
+  "diagnostics_views"
   "app")
 # The highest layer that must stay free of Qt: the window's page models included.
-set(ZPK_QT_FREE_UP_TO "connection_model|profiles_model")
+set(ZPK_QT_FREE_UP_TO "diagnostics_model")

@@ -5,7 +5,9 @@
 #include <QLocale>
 #include <QTimer>
 #include <QTranslator>
+#include <array>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "app/app_log.h"
@@ -22,8 +24,10 @@
 #include "diag/diag_engine.h"
 #include "diag/event_log_client.h"
 #include "pages/connection/connection_texts.h"
+#include "pages/diagnostics/diagnostics_texts.h"
 #include "pages/profiles/profiles_texts.h"
 #include "platform/icmp_echo.h"
+#include "platform/ip_interfaces.h"
 #include "platform/paths.h"
 #include "platform/version.h"
 #include "session/bootstrap.h"
@@ -121,7 +125,8 @@ int RunApplication(int argc, char** argv) {
   AppLog log(state.debugLevel, nullptr);
   log.LogMessage("g_btStack = %d\n", 0);
 
-  OwnTexts ownTexts({AppTexts(), connection::ConnectionTexts(), pages::profiles::ProfilesTexts()});
+  OwnTexts ownTexts({AppTexts(), connection::ConnectionTexts(), pages::profiles::ProfilesTexts(),
+                     diagnostics::DiagnosticsTexts()});
   TranslatedTexts texts(ownTexts);
   QTranslator translator;
   uint16_t languageId = ChooseLanguageId(
@@ -143,15 +148,25 @@ int RunApplication(int argc, char** argv) {
   diagServices.openEcho = [] { return platform::OpenIcmpEcho(); };
   diagServices.readGlobalConfig = [&session] { return session->ReadGlobalLive(); };
   diagServices.eventLog = eventLog.get();
+  platform::SystemIpInterfaces interfaces;
+  diagServices.releaseRenew = {&session->registry(), &interfaces,
+                               [&session] { return session->ReadGlobalLive(); },
+                               [&session] {
+                                 const adapter::StatusRecord status = session->ReadStatus();
+                                 std::array<uint8_t, 4> ip{};
+                                 std::memcpy(ip.data(), status.clientIp, ip.size());
+                                 return ip;
+                               }};
   diag::DiagEngine diagEngine(std::move(diagServices));
   pages::EditorServices editors{session->globals(), session->store(), session->cache(),
                                 session->driver(), session->status().GetRadioChipSet()};
 
   {
-    MainSheet sheet(
-        WindowServices{texts, ownTexts, preferences, adminMode, checks, session->registry(),
-                       state.adminMode, [&diagEngine] { return diagEngine.IsPingRunning(); },
-                       [&session] { return connection::TakeStatusSnapshot(*session); }, &editors});
+    MainSheet sheet(WindowServices{texts, ownTexts, preferences, adminMode, checks,
+                                   session->registry(), state.adminMode,
+                                   [&diagEngine] { return diagEngine.IsPingRunning(); },
+                                   [&session] { return connection::TakeStatusSnapshot(*session); },
+                                   &editors, session.get(), &diagEngine});
     QObject::connect(instance.get(), &SingleInstance::raiseRequested, &sheet, &MainSheet::Raise);
     instance->Listen();
     QuitSignals quitSignals;

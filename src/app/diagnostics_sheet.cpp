@@ -8,6 +8,12 @@
 
 namespace zpk::app {
 
+namespace {
+
+constexpr int kRefreshMs = 1500;
+
+}  // namespace
+
 DiagnosticsSheet::DiagnosticsSheet(const OwnTexts& ownTexts, const Preferences& preferences,
                                    QWidget* parent)
     : QDialog(parent), preferences_(preferences), tabs_(new QTabWidget(this)) {
@@ -20,6 +26,24 @@ DiagnosticsSheet::DiagnosticsSheet(const OwnTexts& ownTexts, const Preferences& 
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
   StyleSheetTabs(*tabs_, preferences);
+  refresh_.setInterval(kRefreshMs);
+  connect(&refresh_, &QTimer::timeout, this, [this] {
+    if (page_ != nullptr)
+      page_->RequestRefresh();
+  });
+}
+
+// The page goes first: it detaches from the engine while the prompts it uses still exist.
+DiagnosticsSheet::~DiagnosticsSheet() {
+  delete page_;
+}
+
+void DiagnosticsSheet::AddPage(const DiagnosticsSheetServices& services) {
+  prompt_ = std::make_unique<MessagePrompt>(this);
+  gate_ = std::make_unique<PasswordGate>(services.adminMode, services.checks, services.texts, this);
+  page_ = new diagnostics::DiagnosticsPage(
+      {services.texts, services.session, services.engine, *prompt_, *gate_}, tabs_);
+  tabs_->addTab(page_, QString::fromStdString(services.texts.Load(kTextDiagnostics)));
 }
 
 void DiagnosticsSheet::Open() {
@@ -30,7 +54,17 @@ void DiagnosticsSheet::Open() {
   ApplyRect(*this, PlaceSecondarySheet(UsableScreen(*this), parent, {parent.width, parent.height},
                                        preferences_, true));
   tabs_->setCurrentIndex(0);
+  if (page_ != nullptr) {
+    page_->Activate();
+    page_->RequestRefresh();
+    refresh_.start();
+  }
   show();
+}
+
+void DiagnosticsSheet::hideEvent(QHideEvent* event) {
+  refresh_.stop();
+  QDialog::hideEvent(event);
 }
 
 }  // namespace zpk::app

@@ -58,6 +58,9 @@ MainSheet::MainSheet(WindowServices services)
     pageFont.setPixelSize(pixels);
     setFont(pageFont);
   }
+  if (services_.session != nullptr && services_.diagEngine != nullptr)
+    diagnostics_->AddPage({services_.texts, services_.adminMode, services_.checks,
+                           *services_.session, *services_.diagEngine});
   bool diagPage = (services_.preferences.diag.mask.value_or(1) & kDiagPageBit) != 0;
   summaryPage_->SetAdvancedEnabled(diagPage && diagnostics_->HasPages());
 

@@ -32,6 +32,9 @@ struct WindowServices {
   std::function<connection::StatusSnapshot()> takeSnapshot;
   // What the Manage Profiles sheet's editors work through.
   pages::EditorServices* editors = nullptr;
+  // The Diagnostics sheet has its page only with both.
+  session::Session* session = nullptr;
+  diag::DiagEngine* diagEngine = nullptr;
 };
 
 // "Kestu Connection Manager": the status, configuration and summary pages. Every 3000 ms, and

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "settingsfile/import_procedure.h"
+#include "session/settings_transfer.h"
 #include "store/store_results.h"
 
 namespace zpk::cli {
@@ -17,11 +17,7 @@ void SettingsImportCommand::ConfigureOptions(CLI::App& app) {
 int SettingsImportCommand::Apply(CliContext& context, session::Session& session) {
   SettingsParts chosen = parts_.Chosen();
   settingsfile::ImportChoices choices{chosen.global, chosen.thirdParty, chosen.profiles, !add_};
-  uint32_t cached = 0;
-  session.store().GetProfileCount(&cached);
-  settingsfile::ImportTarget target{session.store(), session.globals(), session.access(), cached};
-  settingsfile::ImportOutcome outcome = settingsfile::ImportSettingsFile(file_, choices, target);
-  session.store().FlushConfigs();
+  settingsfile::ImportOutcome outcome = session::ImportIntoStore(session, file_, choices);
   if (outcome.result != store::kResultDone)
     return context.Fail(outcome.result, outcome.message);
   if (outcome.profilesStored == 0 && !outcome.global && !outcome.thirdParty)

@@ -17,6 +17,7 @@ import time
 
 import pyatspi
 
+
 GLOBAL_CONFIG_KEY = ("HKLM\\SYSTEM\\CurrentControlSet\\Services\\MRW_CF\\MRWCF1\\Parms\\Configs"
                      "\\GlobalConfig")
 REFRESH_SECONDS = 3.0
@@ -351,6 +352,10 @@ CASES = {"connected": case_connected, "spanish": case_spanish, "radio": case_rad
 # Cases of other areas live in their own modules, imported when run.
 CASES["globals_ranges"] = lambda h: __import__("atspi_globals").case_globals_ranges(h)
 CASES["globals_password"] = lambda h: __import__("atspi_globals").case_globals_password(h)
+CASES["diag_ping"] = lambda h: __import__("atspi_diagnostics").case_ping(h)
+CASES["diag_renew"] = lambda h: __import__("atspi_diagnostics").case_renew(h)
+CASES["diag_export_admin"] = lambda h: __import__("atspi_diagnostics").case_export_admin(h)
+CASES["diag_report"] = lambda h: __import__("atspi_diagnostics").case_report(h)
 
 
 def main():

@@ -44,6 +44,18 @@ QPixmap LogoPixmap(const QWidget& page) {
                 narrow ? kNarrowLogoSize : kLogoSize);
 }
 
+QColor BarColourOf(BarColour colour) {
+  switch (colour) {
+    case BarColour::kRed:
+      return QColor(255, 0, 0);
+    case BarColour::kYellow:
+      return QColor(255, 255, 0);
+    case BarColour::kGreen:
+      return QColor(0, 255, 0);
+  }
+  return QColor(0, 255, 0);
+}
+
 QPixmap IconPixmap(const QString& name, int size) {
   return Render(QStringLiteral(":/connection/icons/%1.svg").arg(name), QSize(size, size));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QLabel>
 #include <QPixmap>
 #include <QRect>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "app/preferences.h"
+#include "pages/connection/status_page_model.h"
 
 // What the status and summary pages share: the margin, the logo and the division of the page into
 // group slotCount below it.
@@ -21,6 +23,9 @@ QPixmap LogoPixmap(const QWidget& page);
 
 // An icon of the page's resources (":/connection/icons/NAME.svg") rendered square.
 QPixmap IconPixmap(const QString& name, int size);
+
+// The pure red, yellow or green of a signal bar.
+QColor BarColourOf(BarColour colour);
 
 // Centres the logo at the top of the page; its height.
 int PlaceLogo(QLabel& logo, int pageWidth);

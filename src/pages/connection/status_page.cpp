@@ -18,18 +18,6 @@ const QColor kBarBackground(213, 233, 253);
 // Dark text reads on every bar colour; the highlight colour stays for the unfilled part.
 const QColor kTextOverBar(Qt::black);
 
-QColor BarColourOf(BarColour colour) {
-  switch (colour) {
-    case BarColour::kRed:
-      return QColor(255, 0, 0);
-    case BarColour::kYellow:
-      return QColor(255, 255, 0);
-    case BarColour::kGreen:
-      return QColor(0, 255, 0);
-  }
-  return QColor(0, 255, 0);
-}
-
 QString ToQString(const std::string& text) {
   return QString::fromStdString(text);
 }

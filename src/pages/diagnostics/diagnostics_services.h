@@ -1,0 +1,19 @@
+#pragma once
+
+#include "app/prompt.h"
+#include "app/text_source.h"
+#include "diag/diag_engine.h"
+#include "session/session.h"
+
+namespace zpk::diagnostics {
+
+// What the diagnostics page works with; all of it outlives the page.
+struct DiagnosticsServices {
+  const app::TextSource& texts;
+  session::Session& session;
+  diag::DiagEngine& engine;
+  app::Prompt& prompt;
+  app::AdminGate& adminGate;
+};
+
+}  // namespace zpk::diagnostics
