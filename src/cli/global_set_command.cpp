@@ -62,43 +62,55 @@ int GlobalSetCommand::Assign(CliContext& context, store::GlobalConfig* global) c
   return kExitOk;
 }
 
-int GlobalSetCommand::AssignNewPassword(CliContext& context, store::GlobalConfig* global) const {
+int GlobalSetCommand::ReadNewPassword(CliContext& context, std::string* password) const {
   if (newPasswordFile_.empty())
     return kExitOk;
-  std::string password;
   std::string error;
-  if (!ReadSecret(newPasswordFile_, &password, &error)) {
+  if (!ReadSecret(newPasswordFile_, password, &error)) {
     context.Error(error);
     return kExitFailed;
   }
-  if (password.empty() || password.size() > store::kAdminPasswordMaxLength) {
-    explicit_bzero(password.data(), password.size());
+  if (password->empty() || password->size() > store::kAdminPasswordMaxLength) {
     context.Error("the administrator password takes 1 to 120 characters");
     return kExitUsage;
   }
+  return kExitOk;
+}
+
+namespace {
+
+void SetAdminPassword(store::GlobalConfig* global, const std::string& password) {
   auto length = static_cast<uint32_t>(password.size());
   std::memset(global->adminPWD, 0, sizeof global->adminPWD);
   std::memcpy(global->adminPWD + store::kAdminPasswordLengthOffset, &length, sizeof length);
   std::memcpy(global->adminPWD + store::kAdminPasswordTextOffset, password.data(), password.size());
-  explicit_bzero(password.data(), password.size());
-  return kExitOk;
 }
 
+}  // namespace
+
 int GlobalSetCommand::Apply(CliContext& context, session::Session& session) {
-  store::GlobalConfig global;
-  session.globals().ReadGlobalConfig(&global);
-  int status = Assign(context, &global);
+  // The assignments are checked once on a scratch record, so that nothing is written after a
+  // usage error; the same assignments then edit the stored record inside the transaction.
+  store::GlobalConfig edited{};
+  int status = Assign(context, &edited);
+  std::string password;
   if (status == kExitOk)
-    status = AssignNewPassword(context, &global);
+    status = ReadNewPassword(context, &password);
   if (status != kExitOk) {
-    explicit_bzero(global.adminPWD, sizeof global.adminPWD);
+    explicit_bzero(password.data(), password.size());
     return status;
   }
-  int result = session.globals().ApplyGlobalConfig(&global);
-  explicit_bzero(global.adminPWD, sizeof global.adminPWD);
+  int result = session.globals().UpdateGlobalConfig([&](store::GlobalConfig& global) {
+    Assign(context, &global);
+    if (!newPasswordFile_.empty())
+      SetAdminPassword(&global, password);
+    edited = global;
+  });
+  explicit_bzero(password.data(), password.size());
+  explicit_bzero(edited.adminPWD, sizeof edited.adminPWD);
   if (result != store::kResultDone) {
     ReportMessage(context, result, session::kSaveGlobalFailedText);
-    for (const std::string& text : session::GlobalRangeTexts(global))
+    for (const std::string& text : session::GlobalRangeTexts(edited))
       context.err() << text << '\n';
     return kExitFailed;
   }

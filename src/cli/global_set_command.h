@@ -10,8 +10,9 @@
 
 namespace zpk::cli {
 
-// global set FIELD=VALUE... [--new-admin-password-file F]: checks every range, stores the record
-// and tells the driver.
+// global set FIELD=VALUE... [--new-admin-password-file F]: writes the named fields over the stored
+// record in one transaction (so what another writer stored meanwhile is kept), checks every
+// range and tells the driver.
 class GlobalSetCommand : public ConfigCommand {
  public:
   std::string Group() const override { return "global"; }
@@ -25,9 +26,10 @@ class GlobalSetCommand : public ConfigCommand {
   int Apply(CliContext& context, session::Session& session) override;
 
  private:
-  // The FIELD=VALUE assignments and the new password; kExitOk or the status after the reason.
+  // The FIELD=VALUE assignments; kExitOk or the status after the reason.
   int Assign(CliContext& context, store::GlobalConfig* global) const;
-  int AssignNewPassword(CliContext& context, store::GlobalConfig* global) const;
+  // The new password from its file, when one is named; kExitOk or the status after the reason.
+  int ReadNewPassword(CliContext& context, std::string* password) const;
 
   std::vector<std::string> assignments_;
   std::string newPasswordFile_;
