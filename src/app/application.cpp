@@ -145,10 +145,10 @@ int RunApplication(int argc, char** argv) {
   diag::DiagEngine diagEngine(std::move(diagServices));
 
   {
-    MainSheet sheet(
-        WindowServices{texts, ownTexts, preferences, adminMode, checks, session->registry(),
-                       state.adminMode, [&diagEngine] { return diagEngine.IsPingRunning(); },
-                       [&session] { return connection::TakeStatusSnapshot(*session); }});
+    MainSheet sheet(WindowServices{
+        texts, ownTexts, preferences, adminMode, checks, session->registry(), *session,
+        state.adminMode, [&diagEngine] { return diagEngine.IsPingRunning(); },
+        [&session] { return connection::TakeStatusSnapshot(*session); }});
     QObject::connect(instance.get(), &SingleInstance::raiseRequested, &sheet, &MainSheet::Raise);
     instance->Listen();
     QuitSignals quitSignals;

@@ -4,6 +4,7 @@ registry and runtime directory; every process it starts is stopped when it ends.
 
 Usage: atspi_e2e.py CASE ZPK ZPKCTL MRWSIMD SOURCE_DIR SCREENSHOT_DIR
 """
+import importlib
 import json
 import os
 import re
@@ -346,8 +347,17 @@ def case_second(h):
     h.stop_zpk(first)
 
 
+def area_case(module, name):
+    """A case kept in an area's own module (atspi_<area>.py), loaded when it runs."""
+    return lambda h: getattr(importlib.import_module(module), name)(h)
+
+
 CASES = {"connected": case_connected, "spanish": case_spanish, "radio": case_radio,
-         "silent": case_silent, "second": case_second}
+         "silent": case_silent, "second": case_second,
+         "scan_list": area_case("atspi_mainpage", "case_scan_list"),
+         "configure_guest": area_case("atspi_mainpage", "case_configure_guest"),
+         "choose_profile": area_case("atspi_mainpage", "case_choose_profile"),
+         "radio_clicks": area_case("atspi_mainpage", "case_radio_clicks")}
 
 
 def main():

@@ -24,8 +24,7 @@ MainPageModel::MainPageModel(MainPageServices services, const app::TextSource& t
                              app::Prompt& prompt)
     : services_(std::move(services)), texts_(texts), prompt_(prompt) {}
 
-const ProfileDisplay& MainPageModel::Refresh() {
-  // Profiles added or renamed from outside since the last look are shown by their names now.
+ProfileDisplay MainPageModel::ReadDisplay() {
   services_.cache.ReloadConfigs();
   store::GlobalConfig global{};
   services_.globals.ReadGlobalConfigLive(&global);
@@ -34,50 +33,53 @@ const ProfileDisplay& MainPageModel::Refresh() {
   store::ConfigIndex active = 0;
   services_.store.GetActiveConfig(&active, nullptr);
 
-  display_ = ProfileDisplay{};
-  storedNames_.clear();
+  ProfileDisplay display;
   if ((global.autoProfile & kAutoProfileBit) != 0) {
-    display_.text = texts_.Load(kTextAutoProfile);
-    return display_;
+    display.text = texts_.Load(kTextAutoProfile);
+    return display;
   }
   if (active == 0 || !countRead) {
-    display_.text = texts_.Load(countRead ? kTextThirdPartyConfig : kTextDefaultProfile);
-    return display_;
+    display.text = texts_.Load(countRead ? kTextThirdPartyConfig : kTextDefaultProfile);
+    return display;
   }
   count = std::min<uint32_t>(count, store::kMaxProfiles);
   for (uint32_t i = 1; i <= count; ++i) {
     store::ProfileRecord profile = services_.cache.GetProfile(static_cast<store::ConfigIndex>(i));
     std::string name(profile.ConfigName, strnlen(profile.ConfigName, sizeof profile.ConfigName));
-    display_.names.push_back(session::WidenLatin1(name));
-    storedNames_.push_back(std::move(name));
+    display.names.push_back(session::WidenLatin1(name));
+    display.storedNames.push_back(std::move(name));
   }
-  display_.choice = true;
-  display_.selected = active >= 1 && static_cast<uint32_t>(active) <= count ? active - 1 : -1;
-  display_.choiceEnabled = services_.canWriteConfig();
-  return display_;
+  display.choice = true;
+  display.selected = active >= 1 && static_cast<uint32_t>(active) <= count ? active - 1 : -1;
+  display.choiceEnabled = services_.canWriteConfig();
+  return display;
 }
 
-void MainPageModel::Choose(int position) {
-  if (position < 0 || static_cast<size_t>(position) >= storedNames_.size())
-    return;
-  const std::string& name = storedNames_[static_cast<size_t>(position)];
+std::optional<std::string> MainPageModel::NameAt(int position) const {
+  if (position < 0 || static_cast<size_t>(position) >= display_.storedNames.size())
+    return std::nullopt;
+  return display_.storedNames[static_cast<size_t>(position)];
+}
+
+ChoiceWarnings MainPageModel::Activate(const std::string& storedName) {
   // The result is not shown: the display shows what the store then holds.
-  services_.store.ActivateConfig(name.c_str());
+  services_.store.ActivateConfig(storedName.c_str());
   store::ProfileRecord chosen{};
-  services_.store.ReadProfileByName(name.c_str(), &chosen);
-  WarnAfterChoice(chosen);
-  services_.store.FlushConfigs();
-}
-
-void MainPageModel::WarnAfterChoice(const store::ProfileRecord& chosen) {
+  services_.store.ReadProfileByName(storedName.c_str(), &chosen);
   store::GlobalConfig global{};
   services_.globals.ReadGlobalConfigLive(&global);
-  if ((services_.notification.value_or(0) & kNotificationRebootBit) != 0)
-    prompt_.Show(texts_.Load(kTextRebootRequired), app::MessageIcon::kNone);
+  services_.store.FlushConfigs();
   uint32_t wepType = chosen.WEPType;
-  bool cckm = wepType == kWepTypeWpaCckm || wepType == kWepTypeWpa2Cckm;
-  if (global.CCXfeatures == kCcxOff && services_.radioChipSet == kChipSetWithoutCckmUnderCcxOff &&
-      cckm)
+  bool cckmProfile = wepType == kWepTypeWpaCckm || wepType == kWepTypeWpa2Cckm;
+  return {(services_.notification.value_or(0) & kNotificationRebootBit) != 0,
+          global.CCXfeatures == kCcxOff &&
+              services_.radioChipSet == kChipSetWithoutCckmUnderCcxOff && cckmProfile};
+}
+
+void MainPageModel::Warn(const ChoiceWarnings& warnings) {
+  if (warnings.reboot)
+    prompt_.Show(texts_.Load(kTextRebootRequired), app::MessageIcon::kNone);
+  if (warnings.cckm)
     prompt_.Show(texts_.Load(kTextCckmDisabled), app::MessageIcon::kExclamation);
 }
 

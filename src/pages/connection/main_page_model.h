@@ -29,33 +29,46 @@ struct MainPageServices {
 
 // What the display shows: the profile choice, or a read-only text instead of it.
 struct ProfileDisplay {
-  bool choice = false;             // the combo box shows; else the read-only text
-  std::string text;                // the read-only text
-  std::vector<std::string> names;  // the combo box's entries (UTF-8)
-  int selected = -1;               // the entry of the active profile; -1 for none
+  bool choice = false;                   // the combo box shows; else the read-only text
+  std::string text;                      // the read-only text
+  std::vector<std::string> names;        // the combo box's entries (UTF-8)
+  std::vector<std::string> storedNames;  // the same as the store keeps them (8-bit)
+  int selected = -1;                     // the entry of the active profile; -1 for none
   bool choiceEnabled = false;
 };
 
+// What activating a profile warns about.
+struct ChoiceWarnings {
+  bool reboot = false;
+  bool cckm = false;
+};
+
+// Reading and activating run on a worker (the registry and the driver may stall); the display
+// and the warnings belong to the window thread.
 class MainPageModel {
  public:
   MainPageModel(MainPageServices services, const app::TextSource& texts, app::Prompt& prompt);
 
-  // Reloads the configuration cache and rebuilds the display from the store as it is now.
-  const ProfileDisplay& Refresh();
-  // The user picked entry `position` of the shown list: activates that profile by the name shown
-  // and warns as configured. Does nothing for a position outside the list.
-  void Choose(int position);
+  // Any thread. Reloads the configuration cache and builds the display from the store as it is
+  // now, so that profiles added or renamed from outside show by their names.
+  ProfileDisplay ReadDisplay();
+  // Window thread: the display the page now shows.
+  void Show(ProfileDisplay display) { display_ = std::move(display); }
+  // Window thread: the stored name of shown entry `position`; nullopt outside the list.
+  std::optional<std::string> NameAt(int position) const;
+  // Any thread. Makes the profile called `storedName` the one in force and reports what the user
+  // must be warned of.
+  ChoiceWarnings Activate(const std::string& storedName);
+  // Window thread: shows the warnings of a choice.
+  void Warn(const ChoiceWarnings& warnings);
 
   const ProfileDisplay& display() const { return display_; }
 
  private:
-  void WarnAfterChoice(const store::ProfileRecord& chosen);
-
   MainPageServices services_;
   const app::TextSource& texts_;
   app::Prompt& prompt_;
   ProfileDisplay display_;
-  std::vector<std::string> storedNames_;  // the shown names as the store keeps them (8-bit)
 };
 
 }  // namespace zpk::connection

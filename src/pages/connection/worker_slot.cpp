@@ -27,4 +27,24 @@ bool WorkerSlot::Start(Job job) {
   return true;
 }
 
+void JobQueue::Enqueue(WorkerSlot::Job job) {
+  waiting_.push_back(std::move(job));
+  StartNext();
+}
+
+void JobQueue::StartNext() {
+  // A hand-back may have started the next job already.
+  if (waiting_.empty() || slot_.busy())
+    return;
+  WorkerSlot::Job job = std::move(waiting_.front());
+  waiting_.pop_front();
+  slot_.Start([this, job = std::move(job)] {
+    WorkerSlot::HandBack handBack = job();
+    return [this, handBack = std::move(handBack)] {
+      handBack();
+      StartNext();
+    };
+  });
+}
+
 }  // namespace zpk::connection

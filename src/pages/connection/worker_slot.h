@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -38,6 +39,22 @@ class WorkerSlot {
   bool busy_ = false;
   // Read and written on the window thread only; the hand-back checks it before it applies.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+// Jobs that run one after another on workers, in the order they were given.
+class JobQueue {
+ public:
+  explicit JobQueue(WindowPost post) : slot_(std::move(post)) {}
+
+  // Window thread only.
+  void Enqueue(WorkerSlot::Job job);
+  bool busy() const { return slot_.busy(); }
+
+ private:
+  void StartNext();
+
+  std::deque<WorkerSlot::Job> waiting_;
+  WorkerSlot slot_;
 };
 
 }  // namespace zpk::connection

@@ -34,11 +34,21 @@ TEST_F(MainPageModelTest, DisplayFollowsTheStore) {
        true,
        2,
        true,
-       {false, "Auto Profile", {}, -1, false}},
-      {"ActiveConfig 0", false, true, 0, true, {false, "ThirdPartyConfig", {}, -1, false}},
-      {"NumConfigs unreadable", false, false, 0, true, {false, "Default", {}, -1, false}},
-      {"a profile in force", false, true, 2, true, {true, "", {"Home", "Office", "Lab"}, 1, true}},
-      {"no write access", false, true, 3, false, {true, "", {"Home", "Office", "Lab"}, 2, false}},
+       {false, "Auto Profile", {}, {}, -1, false}},
+      {"ActiveConfig 0", false, true, 0, true, {false, "ThirdPartyConfig", {}, {}, -1, false}},
+      {"NumConfigs unreadable", false, false, 0, true, {false, "Default", {}, {}, -1, false}},
+      {"a profile in force",
+       false,
+       true,
+       2,
+       true,
+       {true, "", {"Home", "Office", "Lab"}, {"Home", "Office", "Lab"}, 1, true}},
+      {"no write access",
+       false,
+       true,
+       3,
+       false,
+       {true, "", {"Home", "Office", "Lab"}, {"Home", "Office", "Lab"}, 2, false}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -48,10 +58,11 @@ TEST_F(MainPageModelTest, DisplayFollowsTheStore) {
     SetGlobal([&](store::GlobalConfig& g) { g.autoProfile = c.autoProfile ? 1 : 0; });
     canWrite_ = c.canWrite;
     MainPageModel model = Model();
-    const ProfileDisplay& shown = model.Refresh();
+    ProfileDisplay shown = model.ReadDisplay();
     EXPECT_EQ(shown.choice, c.expected.choice);
     EXPECT_EQ(shown.text, c.expected.text);
     EXPECT_EQ(shown.names, c.expected.names);
+    EXPECT_EQ(shown.storedNames, c.expected.storedNames);
     EXPECT_EQ(shown.selected, c.expected.selected);
     EXPECT_EQ(shown.choiceEnabled, c.expected.choiceEnabled);
   }
@@ -60,7 +71,7 @@ TEST_F(MainPageModelTest, DisplayFollowsTheStore) {
 TEST_F(MainPageModelTest, RefreshShowsProfilesChangedFromOutside) {
   Seed({"Home", "Office"}, 1);
   MainPageModel model = Model();
-  EXPECT_EQ(model.Refresh().names, (Names{"Home", "Office"}));
+  EXPECT_EQ(model.ReadDisplay().names, (Names{"Home", "Office"}));
 
   // Another program adds one profile and renames another meanwhile.
   store::ProfileRecord lab = Profile("Lab");
@@ -68,10 +79,12 @@ TEST_F(MainPageModelTest, RefreshShowsProfilesChangedFromOutside) {
   store::ProfileRecord renamed = Profile("Work");
   ASSERT_EQ(store_.CommitProfile("Office", &renamed), store::kResultDone);
 
-  EXPECT_EQ(model.Refresh().names, (Names{"Home", "Work", "Lab"}));
-  model.Choose(1);
+  model.Show(model.ReadDisplay());
+  EXPECT_EQ(model.display().names, (Names{"Home", "Work", "Lab"}));
+  EXPECT_EQ(model.NameAt(1), "Work");
+  model.Activate(*model.NameAt(1));
   EXPECT_EQ(ConfigsDword(store::kActiveConfigValue), 2u);
-  model.Choose(2);
+  model.Activate(*model.NameAt(2));
   EXPECT_EQ(ConfigsDword(store::kActiveConfigValue), 3u);
 }
 
@@ -119,22 +132,20 @@ TEST_F(MainPageModelTest, ChoiceActivatesAndWarns) {
     prompt_.messages.clear();
     driver_.sent.clear();
     MainPageModel model = Model(c.radioChipSet, c.notification);
-    model.Refresh();
-    model.Choose(1);
+    model.Show(model.ReadDisplay());
+    model.Warn(model.Activate(*model.NameAt(1)));
     EXPECT_EQ(ConfigsDword(store::kActiveConfigValue), 2u);
     EXPECT_FALSE(driver_.SetCommands(adapter::kCmdSettingsChanged).empty());
     EXPECT_EQ(prompt_.messages, c.messages);
   }
 }
 
-TEST_F(MainPageModelTest, ChoiceOutsideTheListDoesNothing) {
+TEST_F(MainPageModelTest, NoNameOutsideTheList) {
   Seed({"Home"}, 1);
   MainPageModel model = Model();
-  model.Refresh();
-  for (int position : {-1, 1, 20}) {
-    model.Choose(position);
-    EXPECT_EQ(ConfigsDword(store::kActiveConfigValue), 1u);
-  }
+  model.Show(model.ReadDisplay());
+  for (int position : {-1, 1, 20})
+    EXPECT_EQ(model.NameAt(position), std::nullopt);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "pages/connection/scan_dialog_model.h"
+#include "pages/connection/scan_entries.h"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +15,7 @@
 namespace zpk::connection {
 namespace {
 
-adapter::ScanEntry Network(const char* ssid, int32_t rssi) {
-  adapter::ScanEntry entry{};
-  std::strncpy(entry.ssid, ssid, sizeof entry.ssid - 1);
-  entry.rssi = rssi;
-  return entry;
-}
+using testing::Network;
 
 // Scans that each wait for the test to hand them their networks.
 class HeldScans {

@@ -1,4 +1,5 @@
 #include "pages/connection/scan_list.h"
+#include "pages/connection/scan_entries.h"
 
 #include <gtest/gtest.h>
 
@@ -9,15 +10,7 @@
 namespace zpk::connection {
 namespace {
 
-adapter::ScanEntry Network(const char* ssid, int32_t rssi, uint32_t privacy = 0,
-                           uint32_t securityType = 0) {
-  adapter::ScanEntry entry{};
-  std::strncpy(entry.ssid, ssid, sizeof entry.ssid - 1);
-  entry.rssi = rssi;
-  entry.privacy = privacy;
-  entry.securityType = securityType;
-  return entry;
-}
+using testing::Network;
 
 // "SSID RSSI Security" per row, top to bottom.
 std::vector<std::string> Cells(const ScanList& list) {
@@ -124,7 +117,7 @@ TEST(ScanListTest, MissedScansShowDashPastScanCount) {
       {5, 0, "-60"}, {5, 5, "-60"}, {5, 6, "-"}, {5, 9, "-"}, {0, 1, "-"}, {1, 1, "-60"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.scanCount << " / " << c.scansWithout);
+    SCOPED_TRACE(::testing::Message() << c.scanCount << " / " << c.scansWithout);
     ScanList list(texts, {.missedLimit = c.scanCount});
     list.Merge({Network("Gone", -60), Network("Stays", -50)}, "");
     for (int i = 0; i < c.scansWithout; ++i)
