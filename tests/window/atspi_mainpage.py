@@ -49,7 +49,8 @@ def open_configuration(h, process):
 
 
 def open_scan(h, process):
-    scan = open_configuration(h, process)
+    """Clicks "Scan" on the Configuration tab, which shows."""
+    scan = h.button(h.window, "Scan")
     eventually(lambda: scan.getState().contains(pyatspi.STATE_ENABLED), 20, "Scan enabled")
     h.click(scan)
     return h.dialog(process.pid, "Scan")
@@ -96,6 +97,7 @@ def case_scan_list(h):
 def case_configure_guest(h):
     h.start_simulator()
     process = h.start_zpk()
+    open_configuration(h, process)
     dialog = open_scan(h, process)
     rows = wait_rows(h, dialog, 3)
     guest = [i for i, row in enumerate(rows) if row[0] == "Guest"]
