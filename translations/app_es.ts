@@ -99,10 +99,6 @@
         <source>Unable to execute link!</source>
         <translation>¡No se puede abrir el vínculo!</translation>
     </message>
-    <message id="zpk-20022">
-        <source>Profiles are chosen and managed here. Open Manage Profiles to log in as an administrator.</source>
-        <translation>Aquí se eligen y administran los perfiles. Abra Administrar perfiles para iniciar sesión como administrador.</translation>
-    </message>
     <message id="zpk-20023">
         <source>Password</source>
         <translation>Contraseña</translation>

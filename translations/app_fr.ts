@@ -99,10 +99,6 @@
         <source>Unable to execute link!</source>
         <translation>Impossible d'ouvrir le lien !</translation>
     </message>
-    <message id="zpk-20022">
-        <source>Profiles are chosen and managed here. Open Manage Profiles to log in as an administrator.</source>
-        <translation>Les profils se choisissent et se gèrent ici. Ouvrez Gérer les profils pour vous connecter en tant qu'administrateur.</translation>
-    </message>
     <message id="zpk-20023">
         <source>Password</source>
         <translation>Mot de passe</translation>

@@ -127,5 +127,137 @@
         <source>Signal strength icon</source>
         <translation>Icono de intensidad de señal</translation>
     </message>
+    <message id="zpk-788">
+        <source>Active Profile:</source>
+        <translation>Perfil activo:</translation>
+    </message>
+    <message id="zpk-1030">
+        <source>Scan</source>
+        <translation>Buscar</translation>
+    </message>
+    <message id="zpk-21013">
+        <source>Auto Profile</source>
+        <translation>Perfil automático</translation>
+    </message>
+    <message id="zpk-21014">
+        <source>ThirdPartyConfig</source>
+        <translation>ThirdPartyConfig</translation>
+    </message>
+    <message id="zpk-21015">
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message id="zpk-21016">
+        <source>Warning: Reboot Required to change profile.</source>
+        <translation>Advertencia: es necesario reiniciar para cambiar de perfil.</translation>
+    </message>
+    <message id="zpk-21017">
+        <source>CCKM is disabled when CCX is Off. This will cause this profile to not work properly</source>
+        <translation>CCKM está desactivado cuando CCX está apagado. Este perfil no funcionará correctamente</translation>
+    </message>
+    <message id="zpk-21018">
+        <source>Manage Devices</source>
+        <translation>Administrar dispositivos</translation>
+    </message>
+    <message id="zpk-21019">
+        <source>Discoverable</source>
+        <translation>Visible</translation>
+    </message>
+    <message id="zpk-21020">
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message id="zpk-21021">
+        <source>Configure</source>
+        <translation>Configurar</translation>
+    </message>
+    <message id="zpk-21022">
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message id="zpk-21023">
+        <source>RSSI</source>
+        <translation>RSSI</translation>
+    </message>
+    <message id="zpk-21024">
+        <source>Security</source>
+        <translation>Seguridad</translation>
+    </message>
+    <message id="zpk-21025">
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message id="zpk-21026">
+        <source>Error: Maximum amount of profiles reached.</source>
+        <translation>Error: se ha alcanzado el número máximo de perfiles.</translation>
+    </message>
+    <message id="zpk-21027">
+        <source>Unable to Configure an SSID with both WPA2 and TKIP</source>
+        <translation>No se puede configurar un SSID con WPA2 y TKIP a la vez</translation>
+    </message>
+    <message id="zpk-21028">
+        <source>Create a new profile?
+  SSID: </source>
+        <translation>¿Crear un perfil nuevo?
+  SSID: </translation>
+    </message>
+    <message id="zpk-21029">
+        <source>
+  Encryption: </source>
+        <translation>
+  Cifrado: </translation>
+    </message>
+    <message id="zpk-21030">
+        <source>
+  EAP Type: </source>
+        <translation>
+  Tipo de EAP: </translation>
+    </message>
+    <message id="zpk-21031">
+        <source>
+
+You may be prompted to enter
+credentials or keys.</source>
+        <translation>
+
+Es posible que se le pida introducir
+credenciales o claves.</translation>
+    </message>
+    <message id="zpk-21032">
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message id="zpk-21033">
+        <source>Enter a unique name for this profile:</source>
+        <translation>Introduzca un nombre único para este perfil:</translation>
+    </message>
+    <message id="zpk-21034">
+        <source>Create a unique name for the profile.</source>
+        <translation>Cree un nombre único para el perfil.</translation>
+    </message>
+    <message id="zpk-21035">
+        <source>ERROR: Max amount of profiles reached.</source>
+        <translation>ERROR: se ha alcanzado el número máximo de perfiles.</translation>
+    </message>
+    <message id="zpk-21036">
+        <source>ERROR: adding new profile.</source>
+        <translation>ERROR: no se pudo añadir el perfil nuevo.</translation>
+    </message>
+    <message id="zpk-21037">
+        <source>Profile Name</source>
+        <translation>Nombre del perfil</translation>
+    </message>
+    <message id="zpk-21038">
+        <source>Networks</source>
+        <translation>Redes</translation>
+    </message>
+    <message id="zpk-21039">
+        <source>Profile name</source>
+        <translation>Nombre del perfil</translation>
+    </message>
+    <message id="zpk-21040">
+        <source>Active profile</source>
+        <translation>Perfil activo</translation>
+    </message>
 </context>
 </TS>

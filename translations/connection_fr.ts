@@ -127,5 +127,137 @@
         <source>Signal strength icon</source>
         <translation>Icône de puissance du signal</translation>
     </message>
+    <message id="zpk-788">
+        <source>Active Profile:</source>
+        <translation>Profil actif :</translation>
+    </message>
+    <message id="zpk-1030">
+        <source>Scan</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message id="zpk-21013">
+        <source>Auto Profile</source>
+        <translation>Profil automatique</translation>
+    </message>
+    <message id="zpk-21014">
+        <source>ThirdPartyConfig</source>
+        <translation>ThirdPartyConfig</translation>
+    </message>
+    <message id="zpk-21015">
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message id="zpk-21016">
+        <source>Warning: Reboot Required to change profile.</source>
+        <translation>Avertissement : un redémarrage est nécessaire pour changer de profil.</translation>
+    </message>
+    <message id="zpk-21017">
+        <source>CCKM is disabled when CCX is Off. This will cause this profile to not work properly</source>
+        <translation>CCKM est désactivé lorsque CCX est éteint. Ce profil ne fonctionnera pas correctement</translation>
+    </message>
+    <message id="zpk-21018">
+        <source>Manage Devices</source>
+        <translation>Gérer les appareils</translation>
+    </message>
+    <message id="zpk-21019">
+        <source>Discoverable</source>
+        <translation>Détectable</translation>
+    </message>
+    <message id="zpk-21020">
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message id="zpk-21021">
+        <source>Configure</source>
+        <translation>Configurer</translation>
+    </message>
+    <message id="zpk-21022">
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message id="zpk-21023">
+        <source>RSSI</source>
+        <translation>RSSI</translation>
+    </message>
+    <message id="zpk-21024">
+        <source>Security</source>
+        <translation>Sécurité</translation>
+    </message>
+    <message id="zpk-21025">
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message id="zpk-21026">
+        <source>Error: Maximum amount of profiles reached.</source>
+        <translation>Erreur : le nombre maximal de profils est atteint.</translation>
+    </message>
+    <message id="zpk-21027">
+        <source>Unable to Configure an SSID with both WPA2 and TKIP</source>
+        <translation>Impossible de configurer un SSID avec WPA2 et TKIP à la fois</translation>
+    </message>
+    <message id="zpk-21028">
+        <source>Create a new profile?
+  SSID: </source>
+        <translation>Créer un nouveau profil ?
+  SSID : </translation>
+    </message>
+    <message id="zpk-21029">
+        <source>
+  Encryption: </source>
+        <translation>
+  Chiffrement : </translation>
+    </message>
+    <message id="zpk-21030">
+        <source>
+  EAP Type: </source>
+        <translation>
+  Type EAP : </translation>
+    </message>
+    <message id="zpk-21031">
+        <source>
+
+You may be prompted to enter
+credentials or keys.</source>
+        <translation>
+
+Vous devrez peut-être saisir
+des identifiants ou des clés.</translation>
+    </message>
+    <message id="zpk-21032">
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message id="zpk-21033">
+        <source>Enter a unique name for this profile:</source>
+        <translation>Saisissez un nom unique pour ce profil :</translation>
+    </message>
+    <message id="zpk-21034">
+        <source>Create a unique name for the profile.</source>
+        <translation>Créez un nom unique pour le profil.</translation>
+    </message>
+    <message id="zpk-21035">
+        <source>ERROR: Max amount of profiles reached.</source>
+        <translation>ERREUR : le nombre maximal de profils est atteint.</translation>
+    </message>
+    <message id="zpk-21036">
+        <source>ERROR: adding new profile.</source>
+        <translation>ERREUR : impossible d'ajouter le nouveau profil.</translation>
+    </message>
+    <message id="zpk-21037">
+        <source>Profile Name</source>
+        <translation>Nom du profil</translation>
+    </message>
+    <message id="zpk-21038">
+        <source>Networks</source>
+        <translation>Réseaux</translation>
+    </message>
+    <message id="zpk-21039">
+        <source>Profile name</source>
+        <translation>Nom du profil</translation>
+    </message>
+    <message id="zpk-21040">
+        <source>Active profile</source>
+        <translation>Profil actif</translation>
+    </message>
 </context>
 </TS>

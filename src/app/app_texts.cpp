@@ -39,9 +39,6 @@ constexpr std::array kAppTexts = {
     TextEntry{kTextBuildCaption, "Build Version: "},
     TextEntry{kTextHelp, "Help"},
     TextEntry{kTextLinkFailed, "Unable to execute link!"},
-    TextEntry{kTextConfigurationPending,
-              "Profiles are chosen and managed here. Open Manage Profiles to log in as an "
-              "administrator."},
     TextEntry{kTextPassword, "Password"},
     TextEntry{kTextAcknowledgement, "Acknowledgement"},
 };

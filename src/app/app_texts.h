@@ -37,7 +37,6 @@ inline constexpr int kTextSupplicantCaption = 20018;
 inline constexpr int kTextBuildCaption = 20019;
 inline constexpr int kTextHelp = 20020;
 inline constexpr int kTextLinkFailed = 20021;
-inline constexpr int kTextConfigurationPending = 20022;
 inline constexpr int kTextPassword = 20023;
 inline constexpr int kTextAcknowledgement = 20024;
 

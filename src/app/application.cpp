@@ -162,11 +162,10 @@ int RunApplication(int argc, char** argv) {
                                 session->driver(), session->status().GetRadioChipSet()};
 
   {
-    MainSheet sheet(WindowServices{texts, ownTexts, preferences, adminMode, checks,
-                                   session->registry(), state.adminMode,
-                                   [&diagEngine] { return diagEngine.IsPingRunning(); },
-                                   [&session] { return connection::TakeStatusSnapshot(*session); },
-                                   &editors, session.get(), &diagEngine});
+    MainSheet sheet(WindowServices{
+        texts, ownTexts, preferences, adminMode, checks, session->registry(), *session,
+        state.adminMode, [&diagEngine] { return diagEngine.IsPingRunning(); },
+        [&session] { return connection::TakeStatusSnapshot(*session); }, &editors, &diagEngine});
     QObject::connect(instance.get(), &SingleInstance::raiseRequested, &sheet, &MainSheet::Raise);
     instance->Listen();
     QuitSignals quitSignals;

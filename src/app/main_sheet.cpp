@@ -7,6 +7,7 @@
 #include "app/app_texts.h"
 #include "app/message_prompt.h"
 #include "app/sheet_style.h"
+#include "pages/connection/scan_job.h"
 
 // Resources of a static library are registered by hand, outside any namespace.
 static int RegisterAppResources() {
@@ -31,10 +32,17 @@ QString ToQString(const std::string& text) {
 
 MainSheet::MainSheet(WindowServices services)
     : services_(std::move(services)),
+      prompt_(this),
+      gate_(services_.adminMode, services_.checks, services_.texts, this),
       tabs_(new QTabWidget(this)),
       statusPage_(new connection::StatusPage(
           services_.texts, ValidSectionLayout(services_.preferences.status), tabs_)),
-      configurationPage_(new connection::ConfigurationPlaceholder(services_.texts, tabs_)),
+      configurationPage_(new connection::MainPage(
+          {services_.session,
+           [&session = services_.session] { return connection::ScanAround(session); },
+           services_.texts, services_.preferences,
+           [&checks = services_.checks] { return checks.CanWriteConfig(); }, prompt_, gate_},
+          tabs_)),
       summaryPage_(new connection::SummaryPage(services_.texts,
                                                ValidSectionLayout(services_.preferences.diag),
                                                services_.pingRunning, 0, tabs_)),
@@ -58,9 +66,9 @@ MainSheet::MainSheet(WindowServices services)
     pageFont.setPixelSize(pixels);
     setFont(pageFont);
   }
-  if (services_.session != nullptr && services_.diagEngine != nullptr)
+  if (services_.diagEngine != nullptr)
     diagnostics_->AddPage({services_.texts, services_.adminMode, services_.checks,
-                           *services_.session, *services_.diagEngine});
+                           services_.session, *services_.diagEngine});
   bool diagPage = (services_.preferences.diag.mask.value_or(1) & kDiagPageBit) != 0;
   summaryPage_->SetAdvancedEnabled(diagPage && diagnostics_->HasPages());
 
@@ -69,8 +77,8 @@ MainSheet::MainSheet(WindowServices services)
   connect(summaryPage_, &connection::SummaryPage::aboutRequested, this, &MainSheet::OpenAbout);
   connect(summaryPage_, &connection::SummaryPage::advancedRequested, diagnostics_,
           &DiagnosticsSheet::Open);
-  connect(configurationPage_, &connection::ConfigurationPlaceholder::manageProfilesRequested,
-          manageProfiles_, &ManageProfilesSheet::Run);
+  connect(configurationPage_, &connection::MainPage::manageProfilesRequested, manageProfiles_,
+          &ManageProfilesSheet::Run);
 }
 
 MainSheet::~MainSheet() {
@@ -98,6 +106,8 @@ void MainSheet::closeEvent(QCloseEvent* event) {
 
 void MainSheet::Refresh() {
   QWidget* page = tabs_->currentWidget();
+  if (page == configurationPage_)
+    configurationPage_->Activate();
   bool live = page == statusPage_ || page == summaryPage_;
   poller_.SetTicking(live);
   if (live)

@@ -8,10 +8,11 @@
 #include "app/admin_mode.h"
 #include "app/diagnostics_sheet.h"
 #include "app/manage_profiles_sheet.h"
+#include "app/message_prompt.h"
 #include "app/preferences.h"
 #include "app/status_poller.h"
 #include "app/text_source.h"
-#include "pages/connection/configuration_placeholder.h"
+#include "pages/connection/main_page.h"
 #include "pages/connection/status_page.h"
 #include "pages/connection/summary_page.h"
 #include "platform/registry.h"
@@ -26,14 +27,14 @@ struct WindowServices {
   AdminMode& adminMode;
   AdminChecks& checks;
   platform::Registry& registry;
+  session::Session& session;
   bool adminOverride = false;
   std::function<bool()> pingRunning;
   // Runs on the poller's thread.
   std::function<connection::StatusSnapshot()> takeSnapshot;
   // What the Manage Profiles sheet's editors work through.
   pages::EditorServices* editors = nullptr;
-  // The Diagnostics sheet has its page only with both.
-  session::Session* session = nullptr;
+  // The Diagnostics sheet has its page only with the engine.
   diag::DiagEngine* diagEngine = nullptr;
 };
 
@@ -55,6 +56,7 @@ class MainSheet : public QWidget {
 
   QTabWidget& tabs() { return *tabs_; }
   connection::StatusPage& statusPage() { return *statusPage_; }
+  connection::MainPage& mainPage() { return *configurationPage_; }
   connection::SummaryPage& summaryPage() { return *summaryPage_; }
 
  signals:
@@ -70,9 +72,11 @@ class MainSheet : public QWidget {
   void OpenAbout();
 
   WindowServices services_;
+  MessagePrompt prompt_;
+  PasswordGate gate_;
   QTabWidget* tabs_;
   connection::StatusPage* statusPage_;
-  connection::ConfigurationPlaceholder* configurationPage_;
+  connection::MainPage* configurationPage_;
   connection::SummaryPage* summaryPage_;
   ManageProfilesSheet* manageProfiles_;
   DiagnosticsSheet* diagnostics_;

@@ -2,6 +2,8 @@
 
 #include <QEvent>
 #include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <algorithm>
 
 namespace zpk::controls {
 
@@ -49,7 +51,14 @@ void CheckableGroupBox::PlaceCaptionButton() {
   int room = logicalDpiX() > kStandardDpi ? kHighDpiIndicatorRoom : kIndicatorRoom;
   int width = std::min(metrics.horizontalAdvance(title()) + room,
                        std::max(0, this->width() - 2 * kCaptionInset));
-  captionButton_->setGeometry(kCaptionInset, 0, width, metrics.height() + 4);
+  // Styles that draw the caption nearer the edge than the inset would leave its first letter
+  // showing beside the button.
+  QStyleOptionGroupBox option;
+  initStyleOption(&option);
+  int left = std::clamp(
+      style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this).left(),
+      0, kCaptionInset);
+  captionButton_->setGeometry(left, 0, width + kCaptionInset - left, metrics.height() + 4);
   captionButton_->raise();
 }
 

@@ -4,6 +4,7 @@ registry and runtime directory; every process it starts is stopped when it ends.
 
 Usage: atspi_e2e.py CASE ZPK ZPKCTL MRWSIMD SOURCE_DIR SCREENSHOT_DIR
 """
+import importlib
 import json
 import os
 import re
@@ -347,15 +348,23 @@ def case_second(h):
     h.stop_zpk(first)
 
 
+def area_case(module, name):
+    """A case kept in an area's own module (atspi_<area>.py), loaded when it runs."""
+    return lambda h: getattr(importlib.import_module(module), name)(h)
+
+
 CASES = {"connected": case_connected, "spanish": case_spanish, "radio": case_radio,
-         "silent": case_silent, "second": case_second}
-# Cases of other areas live in their own modules, imported when run.
-CASES["globals_ranges"] = lambda h: __import__("atspi_globals").case_globals_ranges(h)
-CASES["globals_password"] = lambda h: __import__("atspi_globals").case_globals_password(h)
-CASES["diag_ping"] = lambda h: __import__("atspi_diagnostics").case_ping(h)
-CASES["diag_renew"] = lambda h: __import__("atspi_diagnostics").case_renew(h)
-CASES["diag_export_admin"] = lambda h: __import__("atspi_diagnostics").case_export_admin(h)
-CASES["diag_report"] = lambda h: __import__("atspi_diagnostics").case_report(h)
+         "silent": case_silent, "second": case_second,
+         "scan_list": area_case("atspi_mainpage", "case_scan_list"),
+         "configure_guest": area_case("atspi_mainpage", "case_configure_guest"),
+         "choose_profile": area_case("atspi_mainpage", "case_choose_profile"),
+         "radio_clicks": area_case("atspi_mainpage", "case_radio_clicks"),
+         "globals_ranges": area_case("atspi_globals", "case_globals_ranges"),
+         "globals_password": area_case("atspi_globals", "case_globals_password"),
+         "diag_ping": area_case("atspi_diagnostics", "case_ping"),
+         "diag_renew": area_case("atspi_diagnostics", "case_renew"),
+         "diag_export_admin": area_case("atspi_diagnostics", "case_export_admin"),
+         "diag_report": area_case("atspi_diagnostics", "case_report")}
 
 
 def main():

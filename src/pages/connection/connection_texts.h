@@ -4,8 +4,8 @@
 
 #include "app/text_source.h"
 
-// Texts of the connection pages (status and summary). Numbers below 20000 are the historical
-// string table's; 21000.. are the texts that used to be fixed.
+// Texts of the connection pages (status, main and summary) and the dialogs they open. Numbers below
+// 20000 are the historical string table's; 21000.. are the texts that used to be fixed.
 
 namespace zpk::connection {
 
@@ -41,6 +41,38 @@ inline constexpr int kTextAdvanced = 21009;
 inline constexpr int kTextWifiGroup = 21010;
 inline constexpr int kTextBluetoothGroup = 21011;
 inline constexpr int kTextSignalIcon = 21012;
+
+// The main page, the scan dialog and the profile name dialog.
+inline constexpr int kTextActiveProfile = 788;
+inline constexpr int kTextScan = 1030;
+inline constexpr int kTextAutoProfile = 21013;
+inline constexpr int kTextThirdPartyConfig = 21014;
+inline constexpr int kTextDefaultProfile = 21015;
+inline constexpr int kTextRebootRequired = 21016;
+inline constexpr int kTextCckmDisabled = 21017;
+inline constexpr int kTextManageDevices = 21018;
+inline constexpr int kTextDiscoverable = 21019;
+inline constexpr int kTextRefresh = 21020;
+inline constexpr int kTextConfigure = 21021;
+inline constexpr int kTextSsidColumn = 21022;
+inline constexpr int kTextRssiColumn = 21023;
+inline constexpr int kTextSecurityColumn = 21024;
+inline constexpr int kTextNoSecurity = 21025;
+inline constexpr int kTextScanStoreFull = 21026;
+inline constexpr int kTextWpa2TkipRefused = 21027;
+inline constexpr int kTextCreateProfileSsid = 21028;
+inline constexpr int kTextCreateProfileEncryption = 21029;
+inline constexpr int kTextCreateProfileEap = 21030;
+inline constexpr int kTextCreateProfileCredentials = 21031;
+inline constexpr int kTextUnknown = 21032;
+inline constexpr int kTextEnterProfileName = 21033;
+inline constexpr int kTextUniqueNameNeeded = 21034;
+inline constexpr int kTextNameDialogStoreFull = 21035;
+inline constexpr int kTextAddingProfileFailed = 21036;
+inline constexpr int kTextProfileNameTitle = 21037;
+inline constexpr int kTextNetworks = 21038;
+inline constexpr int kTextProfileNameBox = 21039;
+inline constexpr int kTextActiveProfileShown = 21040;
 
 std::span<const app::TextEntry> ConnectionTexts();
 

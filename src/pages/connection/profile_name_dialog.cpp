@@ -1,0 +1,68 @@
+#include "pages/connection/profile_name_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "app/app_texts.h"
+#include "pages/connection/connection_texts.h"
+
+namespace zpk::connection {
+
+namespace {
+
+constexpr int kNameBoxCharacters = 50;
+
+QString Text(const app::TextSource& texts, int number) {
+  return QString::fromStdString(texts.Load(number));
+}
+
+}  // namespace
+
+ProfileNameDialog::ProfileNameDialog(store::ConfigStore& store, session::wifiManager& cache,
+                                     app::Prompt& prompt, const app::TextSource& texts,
+                                     QWidget* parent)
+    : QDialog(parent), model_(store, cache, prompt, texts), name_(new QLineEdit(this)) {
+  setAttribute(Qt::WA_WindowPropagation);
+  setWindowTitle(Text(texts, kTextProfileNameTitle));
+  auto* layout = new QVBoxLayout(this);
+  auto* label = new QLabel(Text(texts, kTextEnterProfileName), this);
+  label->setBuddy(name_);
+  name_->setMaxLength(kNameBoxCharacters);
+  name_->setAccessibleName(Text(texts, kTextProfileNameBox));
+  auto* buttons = new QDialogButtonBox(this);
+  buttons->addButton(Text(texts, app::kTextOk), QDialogButtonBox::AcceptRole);
+  buttons->addButton(Text(texts, app::kTextCancel), QDialogButtonBox::RejectRole);
+  connect(buttons, &QDialogButtonBox::accepted, this, &ProfileNameDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &ProfileNameDialog::reject);
+  layout->addWidget(label);
+  layout->addWidget(name_);
+  layout->addWidget(buttons);
+}
+
+int ProfileNameDialog::Run(const std::optional<ProfilePreset>& preset) {
+  bool atOnce = model_.Start(preset);
+  name_->setText(QString::fromStdString(model_.proposal()));
+  setResult(Rejected);
+  if (atOnce) {
+    accept();
+    return result();
+  }
+  return exec();
+}
+
+void ProfileNameDialog::accept() {
+  switch (model_.Accept(name_->text().toStdString())) {
+    case NameOutcome::kStay:
+      name_->setFocus();
+      return;
+    case NameOutcome::kAdded:
+      done(Accepted);
+      return;
+    case NameOutcome::kFailed:
+      done(Rejected);
+      return;
+  }
+}
+
+}  // namespace zpk::connection

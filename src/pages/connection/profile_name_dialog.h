@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDialog>
+#include <QLineEdit>
+#include <optional>
+
+#include "pages/connection/profile_name_model.h"
+
+namespace zpk::connection {
+
+// "Enter a unique name for this profile:": names a new profile and adds it. Ends with Accepted
+// only when the profile was added; a refused or failed add ends as Rejected after its message.
+class ProfileNameDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  ProfileNameDialog(store::ConfigStore& store, session::wifiManager& cache, app::Prompt& prompt,
+                    const app::TextSource& texts, QWidget* parent = nullptr);
+
+  // Builds the profile for `preset` (or an empty one) and runs the dialog; a preset whose SSID
+  // is free as a name is added at once without showing the dialog.
+  int Run(const std::optional<ProfilePreset>& preset);
+
+  void accept() override;
+
+  QLineEdit& nameBox() { return *name_; }
+
+ private:
+  ProfileNameModel model_;
+  QLineEdit* name_;
+};
+
+}  // namespace zpk::connection

@@ -1,0 +1,186 @@
+#include "pages/connection/scan_dialog.h"
+
+#include <QHeaderView>
+#include <QMetaObject>
+#include <QPointer>
+#include <QResizeEvent>
+
+#include "pages/connection/connection_texts.h"
+#include "pages/connection/page_frame.h"
+#include "pages/connection/profile_name_dialog.h"
+
+namespace zpk::connection {
+
+namespace {
+
+constexpr int kSsidColumnWidth = 100;
+constexpr int kRowPadding = 10;
+constexpr int kExtraHeight = 25;
+constexpr int kRowIdRole = Qt::UserRole;
+
+QString Text(const app::TextSource& texts, int number) {
+  return QString::fromStdString(texts.Load(number));
+}
+
+}  // namespace
+
+ScanDialog::ScanDialog(PageContext context, QWidget* parent)
+    : QDialog(parent),
+      context_(std::move(context)),
+      model_(
+          context_.scan,
+          [this](std::function<void()> call) {
+            QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
+          },
+          context_.texts, [this] { ShowList(); }),
+      list_(new QTreeWidget(this)),
+      refresh_(new QPushButton(Text(context_.texts, kTextRefresh), this)),
+      configure_(new QPushButton(Text(context_.texts, kTextConfigure), this)) {
+  setAttribute(Qt::WA_WindowPropagation);
+  setWindowTitle(Text(context_.texts, kTextScan));
+  list_->setAccessibleName(Text(context_.texts, kTextNetworks));
+  list_->setRootIsDecorated(false);
+  list_->setUniformRowHeights(true);
+  list_->setSelectionMode(QAbstractItemView::SingleSelection);
+  list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  list_->setSortingEnabled(false);
+  list_->setHeaderLabels({Text(context_.texts, kTextSsidColumn),
+                          Text(context_.texts, kTextRssiColumn),
+                          Text(context_.texts, kTextSecurityColumn)});
+  list_->setStyleSheet(QStringLiteral("QTreeView::item { height: %1px; }")
+                           .arg(list_->fontMetrics().height() + kRowPadding));
+  refresh_->setAccessibleName(refresh_->text());
+  configure_->setAccessibleName(configure_->text());
+  configure_->setEnabled(false);
+  configure_->setAutoDefault(false);
+  refresh_->setAutoDefault(false);
+  timer_.setTimerType(Qt::CoarseTimer);
+  connect(&timer_, &QTimer::timeout, this, [this] { model_.Tick(); });
+  connect(list_, &QTreeWidget::itemSelectionChanged, this, &ScanDialog::SelectionChanged);
+  connect(list_, &QTreeWidget::itemDoubleClicked, this, &ScanDialog::Configure);
+  connect(configure_, &QPushButton::clicked, this, &ScanDialog::Configure);
+  connect(refresh_, &QPushButton::clicked, this, &ScanDialog::Refresh);
+}
+
+int ScanDialog::Run() {
+  ScanPreferences preferences = ReadScanPreferences(context_.session.access());
+  profileMade_ = false;
+  refresh_->setVisible(preferences.refreshButton);
+  configure_->setEnabled(false);
+  if (QWidget* owner = parentWidget())
+    resize(owner->width(), owner->height() + kExtraHeight);
+  list_->header()->resizeSection(0, kSsidColumnWidth);
+  for (int column : {1, 2})
+    list_->header()->resizeSection(column, list_->header()->sectionSizeHint(column));
+  model_.Open(preferences);
+  timer_.setInterval(ScanTimerMs(preferences.intervalSeconds));
+  if (timer_.interval() > 0)
+    timer_.start();
+  return exec();
+}
+
+void ScanDialog::accept() {
+  done(profileMade_ ? kScanProfileMade : kScanCancelled);
+}
+
+void ScanDialog::done(int result) {
+  // Closing never waits for a scan: its result, when it comes, is dropped.
+  timer_.stop();
+  model_.Close();
+  list_->clear();
+  QDialog::done(result == Rejected ? kScanCancelled : result);
+}
+
+void FillScanList(QTreeWidget& list, const ScanList& rows) {
+  uint64_t selected = 0;
+  if (QTreeWidgetItem* current = list.currentItem(); current && current->isSelected())
+    selected = current->data(0, kRowIdRole).toULongLong();
+  QSignalBlocker blocker(&list);
+  list.clear();
+  QList<QTreeWidgetItem*> items;
+  QTreeWidgetItem* reselect = nullptr;
+  for (const ScanRow& row : rows.rows()) {
+    auto* item =
+        new QTreeWidgetItem({QString::fromStdString(row.ssid), QString::fromStdString(row.rssi),
+                             QString::fromStdString(row.security)});
+    item->setData(0, kRowIdRole, QVariant::fromValue<qulonglong>(row.id));
+    if (row.id == selected)
+      reselect = item;
+    items.append(item);
+  }
+  list.addTopLevelItems(items);
+  if (reselect)
+    list.setCurrentItem(reselect);
+}
+
+uint64_t RowIdOf(const QTreeWidgetItem& item) {
+  return item.data(0, kRowIdRole).toULongLong();
+}
+
+void ScanDialog::ShowList() {
+  FillScanList(*list_, model_.list());
+  SelectionChanged();
+  bool scanning = model_.scanning();
+  refresh_->setEnabled(!scanning);
+  setCursor(scanning ? Qt::WaitCursor : Qt::ArrowCursor);
+}
+
+void ScanDialog::SelectionChanged() {
+  bool selected = !list_->selectedItems().isEmpty();
+  configure_->setEnabled(selected && context_.canWriteConfig());
+}
+
+void ScanDialog::Configure() {
+  QList<QTreeWidgetItem*> selected = list_->selectedItems();
+  if (selected.isEmpty())
+    return;
+  const ScanRow* row = model_.list().Find(RowIdOf(*selected.front()));
+  if (row == nullptr)
+    return;
+  // A copy: scans go on merging while the questions are open.
+  ScanRow shown = *row;
+  ScanConfigureServices services{context_.canWriteConfig,
+                                 context_.gate,
+                                 context_.session.store(),
+                                 context_.prompt,
+                                 context_.texts,
+                                 [this](const ProfilePreset& preset) { return NameProfile(preset); }};
+  if (ConfigureFromRow(shown, services)) {
+    profileMade_ = true;
+    accept();
+  }
+}
+
+bool ScanDialog::NameProfile(const ProfilePreset& preset) {
+  list_->clearSelection();
+  ProfileNameDialog dialog(context_.session.store(), context_.session.cache(), context_.prompt,
+                           context_.texts, this);
+  return dialog.Run(preset) == QDialog::Accepted;
+}
+
+void ScanDialog::Refresh() {
+  refresh_->setEnabled(false);
+  timer_.stop();
+  model_.Refresh();
+  if (timer_.interval() > 0)
+    timer_.start();
+}
+
+void ScanDialog::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  Layout();
+}
+
+void ScanDialog::Layout() {
+  int margin = PageMargin(*this);
+  int listHeight = height() * 8 / 10;
+  list_->setGeometry(margin, margin, width() - 2 * margin, listHeight);
+  int buttonTop = margin + listHeight + margin;
+  QSize refreshSize = refresh_->sizeHint();
+  QSize configureSize = configure_->sizeHint();
+  refresh_->setGeometry(margin, buttonTop, refreshSize.width(), refreshSize.height());
+  configure_->setGeometry(width() - margin - configureSize.width(), buttonTop,
+                          configureSize.width(), configureSize.height());
+}
+
+}  // namespace zpk::connection

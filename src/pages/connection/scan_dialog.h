@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QDialog>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <functional>
+
+#include "app/preferences.h"
+#include "app/prompt.h"
+#include "app/text_source.h"
+#include "pages/connection/page_context.h"
+#include "pages/connection/scan_configure.h"
+#include "pages/connection/scan_dialog_model.h"
+#include "session/session.h"
+
+namespace zpk::connection {
+
+// Results of Run.
+inline constexpr int kScanProfileMade = 1;
+inline constexpr int kScanCancelled = 2;
+
+// Shows the rows in the list, one item per row, keeping the selected row selected.
+void FillScanList(QTreeWidget& list, const ScanList& rows);
+// The id of the row an item shows.
+uint64_t RowIdOf(const QTreeWidgetItem& item);
+
+// "Scan": the networks around, kept up to date by scans on a worker, and "Configure", which makes
+// a profile from the selected network.
+class ScanDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  ScanDialog(PageContext context, QWidget* parent);
+
+  // Shows the dialog modally: kScanProfileMade when the user made a profile here, else
+  // kScanCancelled.
+  int Run();
+
+  void accept() override;
+  void done(int result) override;
+
+  QTreeWidget& list() { return *list_; }
+  const ScanDialogModel& model() const { return model_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void ShowList();
+  void SelectionChanged();
+  void Configure();
+  void Refresh();
+  void Layout();
+  bool NameProfile(const ProfilePreset& preset);
+
+  PageContext context_;
+  ScanDialogModel model_;
+  QTreeWidget* list_;
+  QPushButton* refresh_;
+  QPushButton* configure_;
+  QTimer timer_;
+  bool profileMade_ = false;
+};
+
+}  // namespace zpk::connection

@@ -1,0 +1,184 @@
+"""End-to-end cases of the Configuration tab and the scan dialog, driven through the
+accessibility bus against mrwsimd with its default environment (see atspi_e2e.py)."""
+import json
+import subprocess
+import time
+
+import pyatspi
+
+from atspi_e2e import Failure, eventually
+
+CONFIGS_KEY = "HKLM\\SYSTEM\\CurrentControlSet\\Services\\MRW_CF\\MRWCF1\\Parms\\Configs"
+ADMIN_PASSWORD = "VIDOVU"
+
+
+def key(*names):
+    subprocess.run(["xdotool", "key", "--delay", "80", *names], check=True, timeout=30)
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def scan_rows(h, dialog):
+    """The scan list's rows as (SSID, RSSI, Security), top to bottom."""
+    table_node = h.find(dialog, lambda n: n.name == "Networks" and n.getRole() in (
+        pyatspi.ROLE_TREE_TABLE, pyatspi.ROLE_TABLE, pyatspi.ROLE_TREE, pyatspi.ROLE_LIST))
+    if table_node is None:
+        return None
+    table = table_node.queryTable()
+    return [tuple(table.getAccessibleAt(r, c).name for c in range(3)) for r in range(table.nRows)]
+
+
+def expected_networks(h):
+    """SSID -> security label, as zpkctl's scan (the same classification) reports them."""
+    result = h.ctl("--json", "scan")
+    document = json.loads(result.stdout)
+    networks = document["networks"] if isinstance(document, dict) else document
+    labels = {}
+    for network in networks:
+        if network["ssid"]:
+            labels[network["ssid"]] = network.get("security") or network.get("securityLabel")
+    return labels
+
+
+def open_configuration(h, process):
+    h.wait_label("Status: Connected to Office", 30)
+    h.select_tab("Configuration")
+    return h.button(h.window, "Scan")
+
+
+def open_scan(h, process):
+    """Clicks "Scan" on the Configuration tab, which shows."""
+    scan = h.button(h.window, "Scan")
+    eventually(lambda: scan.getState().contains(pyatspi.STATE_ENABLED), 20, "Scan enabled")
+    h.click(scan)
+    return h.dialog(process.pid, "Scan")
+
+
+def wait_rows(h, dialog, count):
+    return eventually(lambda: (lambda rows: rows if rows and len(rows) >= count else None)(
+        scan_rows(h, dialog)), 40, "%d rows in the scan list" % count)
+
+
+def case_scan_list(h):
+    h.start_simulator()
+    labels = expected_networks(h)
+    process = h.start_zpk()
+    open_configuration(h, process)
+    h.screenshot("mainpage")
+    dialog = open_scan(h, process)
+    # The window answers at once while the first scan waits for its results.
+    timings = []
+    for name, role, marker in [("Diagnostics", pyatspi.ROLE_PUSH_BUTTON, "About"),
+                               ("Configuration", pyatspi.ROLE_PUSH_BUTTON, "Manage Profiles")]:
+        start = time.monotonic()
+        h.select_tab(name)
+        eventually(lambda: h.find(h.window, lambda n: n.getRole() == role and
+                                  n.name.startswith(marker) and showing(n)), 5, name)
+        timings.append(time.monotonic() - start)
+    print("tab switches during the scan (s):", ", ".join("%.3f" % t for t in timings))
+    if max(timings) > 1.0:
+        raise Failure("tab switches took %s s during the scan" % timings)
+    rows = wait_rows(h, dialog, len(labels))
+    print("scan rows:", rows)
+    if rows[0][0] != "Office":
+        raise Failure("the active network is not on top: %s" % rows)
+    shown = {ssid: security for ssid, _, security in rows}
+    want = {ssid: ("None" if label in ("Open", "None") else label) for ssid, label in labels.items()}
+    if shown != want:
+        raise Failure("rows %s, expected %s" % (shown, want))
+    if any(not rssi.lstrip("-").isdigit() for _, rssi, _ in rows):
+        raise Failure("RSSI cells %s" % rows)
+    h.screenshot("scan")
+    h.stop_zpk(process)
+
+
+def case_configure_guest(h):
+    h.start_simulator()
+    process = h.start_zpk()
+    open_configuration(h, process)
+    dialog = open_scan(h, process)
+    rows = wait_rows(h, dialog, 3)
+    guest = [i for i, row in enumerate(rows) if row[0] == "Guest"]
+    if not guest:
+        raise Failure("no Guest row in %s" % rows)
+    table = h.find(dialog, lambda n: n.name == "Networks").queryTable()
+    h.click(table.getAccessibleAt(guest[0], 0))
+    configure = h.button(dialog, "Configure")
+    eventually(lambda: configure.getState().contains(pyatspi.STATE_ENABLED), 10,
+               "Configure enabled")
+    h.click(configure)
+    h.dialog(process.pid, "Admin Login")
+    subprocess.run(["xdotool", "type", "--delay", "50", ADMIN_PASSWORD], check=True, timeout=30)
+    key("Return")
+    def question_box():
+        for frame in h.find_app_frames(process.pid):
+            text = h.label_starting(frame, "Create a new profile?")
+            if text:
+                return frame, text
+        return None
+    box, question = eventually(question_box, 20, "the question")
+    if "SSID: Guest" not in question or "Encryption: None" not in question:
+        raise Failure("question %r" % question)
+    h.click(h.button(box, "Yes"))
+    h.dialog(process.pid, "Manage Profiles")
+    listing = h.ctl("profile", "list").stdout
+    if "Guest" not in listing:
+        raise Failure("no profile Guest after Configure: %s" % listing)
+    h.screenshot("configure_guest")
+    h.stop_zpk(process)
+
+
+def active_config(h):
+    output = h.ctl("reg", "query", CONFIGS_KEY, "ActiveConfig").stdout
+    return int(output.split()[-1], 16)
+
+
+def case_choose_profile(h):
+    h.start_simulator()
+    with open(h.dir + "/admin", "w") as secret:
+        secret.write(ADMIN_PASSWORD)
+    h.ctl("--admin-password-file", h.dir + "/admin", "profile", "add", "Guest", "SSID=Guest")
+    process = h.start_zpk()
+    open_configuration(h, process)
+    combo = eventually(lambda: h.find(h.window, lambda n: n.getRole() == pyatspi.ROLE_COMBO_BOX
+                                      and showing(n)), 20, "the profile combo box")
+    eventually(lambda: combo.name or True, 5, "combo")
+    before = active_config(h)
+    extents = combo.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    # The arrow at the right edge opens the list; Down and Enter pick the next profile.
+    subprocess.run(["xdotool", "mousemove", "--sync", str(extents.x + extents.width - 8),
+                    str(extents.y + extents.height // 2), "click", "1"], check=True, timeout=30)
+    time.sleep(0.5)
+    key("Down", "Return")
+    eventually(lambda: active_config(h) == 2, 20, "ActiveConfig 2 (was %d)" % before)
+
+    def connected_to_guest():
+        status = json.loads(h.ctl("--json", "status", check=False).stdout or "{}")
+        return status.get("cardState") == 2 and "Guest" in json.dumps(status)
+    eventually(connected_to_guest, 40, "zpkctl status connected to Guest")
+    h.stop_zpk(process)
+
+
+def case_radio_clicks(h):
+    h.start_simulator()
+    process = h.start_zpk()
+    open_configuration(h, process)
+    box = eventually(lambda: h.find(h.window, lambda n: n.getRole() == pyatspi.ROLE_CHECK_BOX and
+                                    n.name == "Wi-Fi" and showing(n)), 20, "the Wi-Fi box")
+    eventually(lambda: box.getState().contains(pyatspi.STATE_CHECKED), 20, "the Wi-Fi box checked")
+    extents = box.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    subprocess.run(["xdotool", "mousemove", "--sync", str(extents.x + 8),
+                    str(extents.y + extents.height // 2), "click", "--repeat", "2", "--delay",
+                    "60", "1"], check=True, timeout=30)
+    eventually(lambda: box.getState().contains(pyatspi.STATE_ENABLED) and
+               not box.getState().contains(pyatspi.STATE_CHECKED), 30,
+               "the switch to end with the box unchecked")
+    time.sleep(4)  # a second switch would now be on its way
+    shown = h.ctl("radio", "show").stdout.lower()
+    if "off" not in shown:
+        raise Failure("radio after two fast clicks: %r" % shown)
+    if box.getState().contains(pyatspi.STATE_CHECKED):
+        raise Failure("the box is checked again")
+    h.stop_zpk(process)
