@@ -41,8 +41,10 @@ DiagnosticsSheet::~DiagnosticsSheet() {
 void DiagnosticsSheet::AddPage(const DiagnosticsSheetServices& services) {
   prompt_ = std::make_unique<MessagePrompt>(this);
   gate_ = std::make_unique<PasswordGate>(services.adminMode, services.checks, services.texts, this);
-  page_ = new diagnostics::DiagnosticsPage(
-      {services.texts, services.session, services.engine, *prompt_, *gate_}, tabs_);
+  page_ =
+      new diagnostics::DiagnosticsPage({services.texts, services.session, services.engine, *prompt_,
+                                        *gate_, ButtonHeight(preferences_.utilitiesButtonHeight)},
+                                       tabs_);
   tabs_->addTab(page_, QString::fromStdString(services.texts.Load(kTextDiagnostics)));
 }
 

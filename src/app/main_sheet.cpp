@@ -43,9 +43,9 @@ MainSheet::MainSheet(WindowServices services)
            services_.texts, services_.preferences,
            [&checks = services_.checks] { return checks.CanWriteConfig(); }, prompt_, gate_},
           tabs_)),
-      summaryPage_(new connection::SummaryPage(services_.texts,
-                                               ValidSectionLayout(services_.preferences.diag),
-                                               services_.pingRunning, 0, tabs_)),
+      summaryPage_(new connection::SummaryPage(
+          services_.texts, ValidSectionLayout(services_.preferences.diag), services_.pingRunning,
+          ButtonHeight(services_.preferences.diagsButtonHeight), tabs_)),
       manageProfiles_(new ManageProfilesSheet(services_.adminMode, services_.checks,
                                               services_.texts, services_.preferences,
                                               services_.adminOverride, *services_.editors, this)),

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <string>
 
 namespace zpk::app {
 
@@ -11,9 +12,15 @@ namespace {
 constexpr std::array<uint8_t, 2> kDefaultOrder = {1, 2};
 constexpr uint32_t kAllSections = 3;
 
-std::optional<uint32_t> ReadDword(platform::Registry& registry, std::string_view name) {
+constexpr uint32_t kMaxButtonHeight = 400;
+
+std::optional<uint32_t> ReadDword(platform::Registry& registry, std::string_view name,
+                                  std::string_view subkey = {}) {
+  std::string key(kPreferencesKey);
+  if (!subkey.empty())
+    key.append("\\").append(subkey);
   platform::RegValue value;
-  if (registry.QueryValue(kPreferencesKey, name, &value) != platform::RegStatus::kOk ||
+  if (registry.QueryValue(key, name, &value) != platform::RegStatus::kOk ||
       value.type != platform::RegType::kDword || value.data.size() != sizeof(uint32_t)) {
     return std::nullopt;
   }
@@ -45,6 +52,10 @@ void WriteDword(platform::Registry& registry, std::string_view name, uint32_t va
 
 }  // namespace
 
+int ButtonHeight(std::optional<uint32_t> stored) {
+  return static_cast<int>(std::min(stored.value_or(0), kMaxButtonHeight));
+}
+
 Preferences ReadPreferences(platform::Registry& registry) {
   Preferences preferences;
   preferences.status = ReadSections(registry, kStatusSectionsValue, kStatusOrderValue);
@@ -57,6 +68,9 @@ Preferences ReadPreferences(platform::Registry& registry) {
   preferences.tabHeight = ReadDword(registry, "tabHeight");
   preferences.fontHeight = ReadDword(registry, "fontHeight").value_or(0);
   preferences.notification = ReadDword(registry, "Notification");
+  preferences.configButtonHeight = ReadDword(registry, "buttonHeight", "Config");
+  preferences.diagsButtonHeight = ReadDword(registry, "buttonHeight", "Diags");
+  preferences.utilitiesButtonHeight = ReadDword(registry, "buttonHeight", "Diags\\Utilities");
   return preferences;
 }
 

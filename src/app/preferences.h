@@ -49,7 +49,16 @@ struct Preferences {
   std::optional<uint32_t> tabHeight;
   uint32_t fontHeight = 0;  // 0: none configured
   std::optional<uint32_t> notification;
+  // "buttonHeight" under a page's own subkey of the preferences key: "Config" (the main page's
+  // buttons), "Diags" ("About" and "Advanced"), "Diags\Utilities" (the Utilities buttons).
+  std::optional<uint32_t> configButtonHeight;
+  std::optional<uint32_t> diagsButtonHeight;
+  std::optional<uint32_t> utilitiesButtonHeight;
 };
+
+// A stored button height in pixels, 0 (the button's own height) when missing; a value beyond any
+// screen is cut so that a button can never push its page's other controls out of sight.
+int ButtonHeight(std::optional<uint32_t> stored);
 
 // Every preference value; a value of the wrong type counts as missing.
 Preferences ReadPreferences(platform::Registry& registry);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "platform/memory_registry.h"
 
@@ -40,11 +41,14 @@ TEST(SectionLayoutTest, InvalidPairsShowBothSectionsInTheDefaultOrder) {
 
 class PreferencesTest : public ::testing::Test {
  protected:
-  void SetDword(std::string_view name, uint32_t value) {
-    registry_.CreateKey(kPreferencesKey);
+  void SetDword(std::string_view name, uint32_t value, std::string_view subkey = {}) {
+    std::string key(kPreferencesKey);
+    if (!subkey.empty())
+      key.append("\\").append(subkey);
+    registry_.CreateKey(key);
     uint8_t bytes[4];
     std::memcpy(bytes, &value, 4);
-    registry_.SetValue(kPreferencesKey, name, platform::RegType::kDword, bytes);
+    registry_.SetValue(key, name, platform::RegType::kDword, bytes);
   }
   platform::MemoryRegistry registry_;
 };
@@ -77,6 +81,22 @@ TEST_F(PreferencesTest, AValueOfTheWrongTypeCountsAsMissing) {
   Preferences preferences = ReadPreferences(registry_);
   EXPECT_FALSE(preferences.screenWidth);
   EXPECT_EQ(preferences.fontHeight, 14u);
+}
+
+TEST_F(PreferencesTest, EachPageReadsTheButtonHeightOfItsOwnSubkey) {
+  SetDword("buttonHeight", 999);  // the preferences key itself names no page
+  SetDword("buttonHeight", 40, "Config");
+  SetDword("buttonHeight", 28, "Diags\\Utilities");
+  Preferences preferences = ReadPreferences(registry_);
+  EXPECT_EQ(preferences.configButtonHeight, 40u);
+  EXPECT_FALSE(preferences.diagsButtonHeight);
+  EXPECT_EQ(preferences.utilitiesButtonHeight, 28u);
+  struct Case {
+    std::optional<uint32_t> stored;
+    int pixels;
+  };
+  for (Case c : {Case{std::nullopt, 0}, Case{0, 0}, Case{36, 36}, Case{0xFFFFFFFF, 400}})
+    EXPECT_EQ(ButtonHeight(c.stored), c.pixels);
 }
 
 }  // namespace

@@ -224,8 +224,14 @@ void MainPage::PlaceWifiRows(const QRect& group) {
   profileLabel_->setGeometry(rows.firstLeft.x(), field.y(), rows.firstLeft.width(), fieldHeight);
   profiles_->setGeometry(field.x(), field.y(), field.width(), fieldHeight);
   profileText_->setGeometry(field.x(), field.y(), field.width(), fieldHeight);
-  manage_->setGeometry(rows.secondLeft);
-  scan_->setGeometry(rows.secondRight);
+  QRect manage = rows.secondLeft;
+  QRect scan = rows.secondRight;
+  if (int buttonHeight = app::ButtonHeight(context_.preferences.configButtonHeight)) {
+    manage.setHeight(buttonHeight);
+    scan.setHeight(buttonHeight);
+  }
+  manage_->setGeometry(manage);
+  scan_->setGeometry(scan);
   int itemHeight = rows.rowHeight * 4 / 10;
   if (profiles_->view()->sizeHintForRow(0) < itemHeight) {
     profiles_->setStyleSheet(

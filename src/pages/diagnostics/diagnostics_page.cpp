@@ -268,6 +268,10 @@ QWidget* DiagnosticsPage::BuildUtilitiesView() {
     debugLevel_->addItem(Text(kTextDebugDisabled + static_cast<int>(i)));
   dumpLocation_ = NewButton(view, kTextDumpLocation);
   importExport_ = NewButton(view, kTextImportExport);
+  if (services_.utilitiesButtonHeight > 0) {
+    dumpLocation_->setFixedHeight(services_.utilitiesButtonHeight);
+    importExport_->setFixedHeight(services_.utilitiesButtonHeight);
+  }
   auto* column = new QVBoxLayout(view);
   column->addWidget(regDomain_);
   column->addWidget(debugLevel_);

@@ -14,6 +14,8 @@ struct DiagnosticsServices {
   diag::DiagEngine& engine;
   app::Prompt& prompt;
   app::AdminGate& adminGate;
+  // The Utilities buttons' height in pixels; 0 keeps their own.
+  int utilitiesButtonHeight = 0;
 };
 
 }  // namespace zpk::diagnostics
