@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -266,6 +267,36 @@ TEST_F(ConfigCommandsTest, GlobalRangesAreReportedFieldByField) {
   CliRun show = Run({"global", "show"});
   EXPECT_NE(show.out.find("CCXfeatures: 1 (Full)\n"), std::string::npos);
   EXPECT_NE(show.out.find("certPath: /etc/certs\n"), std::string::npos);
+}
+
+// Two writers setting different fields at once: neither may undo the other's write, as a writer
+// that stores a whole record read before the other's commit would.
+TEST_F(ConfigCommandsTest, ConcurrentGlobalSetsKeepEachOthersFields) {
+  ASSERT_EQ(Change({"global", "set", "RoamTrigger=70"}).status, kExitOk);  // the store exists
+  auto writer = [this](const std::string& field, uint32_t first) {
+    for (uint32_t value = first; value < first + 40; ++value) {
+      if (Change({"global", "set", field + "=" + std::to_string(value)}).status != kExitOk)
+        return 2;
+      std::string shown = Run({"global", "show"}).out;
+      if (shown.find("\n" + field + ": " + std::to_string(value) + "\n") == std::string::npos)
+        return 1;  // a lost write
+    }
+    return 0;
+  };
+  pid_t children[2];
+  const std::pair<const char*, uint32_t> writers[] = {{"PingDelay", 1000}, {"RoamPeriod", 10}};
+  for (int i = 0; i < 2; ++i) {
+    children[i] = ::fork();
+    ASSERT_GE(children[i], 0);
+    if (children[i] == 0)
+      ::_exit(writer(writers[i].first, writers[i].second));
+  }
+  for (pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: a write was lost; 2: a write failed";
+  }
 }
 
 TEST_F(ConfigCommandsTest, ThirdPartyRecordRefusesAdHoc) {
