@@ -18,7 +18,7 @@ LoginPage::LoginPage(AdminMode& adminMode, AdminChecks& checks, const TextSource
       label_(new QLabel(QString::fromStdString(model_.label()), this)),
       password_(new QLineEdit(this)),
       button_(new QPushButton(this)),
-      worker_(QStringLiteral("login check")) {
+      checker_(QStringLiteral("login check")) {
   explanation_->setWordWrap(true);
   label_->setBuddy(password_);
   password_->setEchoMode(QLineEdit::Password);
@@ -55,11 +55,11 @@ void LoginPage::Press(bool byEnter) {
   if (!(byEnter ? model_.PressEnter() : model_.PressButton()))
     return;
   ShowModel();
-  worker_.Run<bool>([&checks = checks_, typed] { return checks.CheckAdminPassword(typed); },
-                    [this](bool correct) {
-                      model_.PasswordChecked(correct);
-                      ShowModel();
-                    });
+  checker_.Post<bool>([&checks = checks_, typed] { return checks.CheckAdminPassword(typed); }, this,
+                      [this](bool correct) {
+                        model_.PasswordChecked(correct);
+                        ShowModel();
+                      });
 }
 
 bool LoginPage::eventFilter(QObject* watched, QEvent* event) {

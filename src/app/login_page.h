@@ -7,7 +7,7 @@
 
 #include "app/login_page_model.h"
 #include "app/message_prompt.h"
-#include "app/worker.h"
+#include "controls/off_thread.h"
 
 namespace zpk::app {
 
@@ -38,7 +38,7 @@ class LoginPage : public QWidget {
   QLabel* label_;
   QLineEdit* password_;
   QPushButton* button_;
-  Worker worker_;
+  controls::OffThread checker_;
 };
 
 }  // namespace zpk::app

@@ -23,7 +23,7 @@ PasswordPrompt::PasswordPrompt(AdminMode& adminMode, AdminChecks& checks, const 
       prompt_(this),
       model_(adminMode, checks, prompt_, texts),
       password_(new QLineEdit(this)),
-      worker_(QStringLiteral("password check")) {
+      checker_(QStringLiteral("password check")) {
   setWindowTitle(QString::fromStdString(texts.Load(kTextAdminLoginTab)));
   auto* layout = new QVBoxLayout(this);
   auto* text = new QLabel(QString::fromStdString(texts.Load(kTextEnterPasswordToConfigure)), this);
@@ -50,14 +50,14 @@ void PasswordPrompt::accept() {
   if (!model_.Accept())
     return;
   password_->setEnabled(false);
-  worker_.Run<bool>([&checks = checks_, typed] { return checks.CheckAdminPassword(typed); },
-                    [this](bool correct) {
-                      password_->setEnabled(true);
-                      if (model_.PasswordChecked(correct))
-                        QDialog::accept();
-                      else
-                        password_->setFocus();
-                    });
+  checker_.Post<bool>([&checks = checks_, typed] { return checks.CheckAdminPassword(typed); }, this,
+                      [this](bool correct) {
+                        password_->setEnabled(true);
+                        if (model_.PasswordChecked(correct))
+                          QDialog::accept();
+                        else
+                          password_->setFocus();
+                      });
 }
 
 }  // namespace zpk::app

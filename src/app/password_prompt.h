@@ -5,7 +5,7 @@
 
 #include "app/login_page_model.h"
 #include "app/message_prompt.h"
-#include "app/worker.h"
+#include "controls/off_thread.h"
 
 namespace zpk::app {
 
@@ -25,7 +25,7 @@ class PasswordPrompt : public QDialog {
   MessagePrompt prompt_;
   PasswordPromptModel model_;
   QLineEdit* password_;
-  Worker worker_;
+  controls::OffThread checker_;
 };
 
 }  // namespace zpk::app

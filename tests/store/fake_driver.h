@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstring>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "adapter/driver_commands.h"
@@ -32,7 +34,17 @@ class FakeDriver : public adapter::DriverCommands {
       std::memcpy(buffer + adapter::kCommandHeaderSize, &radioState, sizeof radioState);
     return size;
   }
-  int GetServiceLevel() override { return serviceLevel; }
+  int GetServiceLevel() override {
+    std::lock_guard<std::mutex> hold(callersLock_);
+    serviceLevelCallers_.push_back(std::this_thread::get_id());
+    return serviceLevel;
+  }
+  // The threads that asked for the service level, in order; the window's tests check that the
+  // window thread never does.
+  std::vector<std::thread::id> ServiceLevelCallers() {
+    std::lock_guard<std::mutex> hold(callersLock_);
+    return serviceLevelCallers_;
+  }
   bool SignalAutoProfileEvent() override {
     ++autoProfileSignals;
     return serviceLevel >= 2;
@@ -54,6 +66,10 @@ class FakeDriver : public adapter::DriverCommands {
   adapter::StatusRecord status{};
   int autoProfileSignals = 0;
   std::vector<Sent> sent;
+
+ private:
+  std::mutex callersLock_;
+  std::vector<std::thread::id> serviceLevelCallers_;
 };
 
 // A machine without network adapters.

@@ -266,7 +266,7 @@ TEST_F(DiagnosticsViewsTest, UtilitiesViewAndTheDebugLevel) {
 }
 
 TEST_F(DiagnosticsViewsTest, ImportExportDialogNeedsAdministratorMode) {
-  OffThread calls(QStringLiteral("test calls"));
+  controls::OffThread calls(QStringLiteral("test calls"));
   const std::string file = (std::filesystem::temp_directory_path() /
                             ("zpk-views-" + std::to_string(::getpid()) + "-\xc3\xa9t\xc3\xa9.mrw"))
                                .string();

@@ -11,6 +11,8 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTranslator>
+#include <thread>
+#include <vector>
 
 #include "app/admin_mode.h"
 #include "app/app_texts.h"
@@ -147,6 +149,16 @@ TEST_F(GlobalsViewTest, LeavingAnEditedPageAsksToCommit) {
   EXPECT_EQ(+StoredGlobal().LEDused, 1u);
   EXPECT_FALSE(commit_->isEnabled());
   EXPECT_EQ(prompt_.questions, std::vector<std::string>(2, "Changes NOT saved. Commit Changes?"));
+}
+
+TEST_F(GlobalsViewTest, TheDriverIsAskedOffTheWindowThread) {
+  adminMode_.Set(true);
+  auto page = Page();
+  list_->setCurrentCell(static_cast<int>(GlobalsRow::kCcxFeatures), 1);
+  const std::vector<std::thread::id> callers = driver_.ServiceLevelCallers();
+  ASSERT_FALSE(callers.empty());
+  for (std::thread::id caller : callers)
+    EXPECT_NE(caller, std::this_thread::get_id());
 }
 
 TEST_F(GlobalsViewTest, CustomChannelSetShowsTheChannelsButton) {

@@ -67,7 +67,7 @@ void ShowGauge(controls::TextProgressBar& bar, const connection::SignalBar& gaug
 // The ping controls' calls, each answered on a worker while the window goes on.
 class OffThreadPing : public PingBackend {
  public:
-  OffThreadPing(PingBackend& inner, OffThread& thread) : inner_(inner), thread_(thread) {}
+  OffThreadPing(PingBackend& inner, controls::OffThread& thread) : inner_(inner), thread_(thread) {}
   store::GlobalConfig ReadGlobal() override {
     return thread_.RunAndWait<store::GlobalConfig>([this] { return inner_.ReadGlobal(); });
   }
@@ -87,7 +87,7 @@ class OffThreadPing : public PingBackend {
 
  private:
   PingBackend& inner_;
-  OffThread& thread_;
+  controls::OffThread& thread_;
 };
 
 }  // namespace

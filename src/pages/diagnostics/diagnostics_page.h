@@ -10,9 +10,9 @@
 #include <array>
 #include <memory>
 
+#include "controls/off_thread.h"
 #include "controls/text_progress_bar.h"
 #include "pages/diagnostics/diagnostics_services.h"
-#include "pages/diagnostics/off_thread.h"
 #include "pages/diagnostics/output_list.h"
 #include "pages/diagnostics/ping_tools_model.h"
 #include "pages/diagnostics/queued_line_sink.h"
@@ -70,9 +70,9 @@ class DiagnosticsPage : public QWidget {
   QString Text(int number) const;
 
   DiagnosticsServices services_;
-  OffThread sampler_;
-  OffThread narrations_;
-  OffThread calls_;
+  controls::OffThread sampler_;
+  controls::OffThread narrations_;
+  controls::OffThread calls_;
   bool sampling_ = false;
   bool destinationFilled_ = false;
   StatusViewModel statusModel_;

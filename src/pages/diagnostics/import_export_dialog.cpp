@@ -27,7 +27,7 @@ class WaitCursor {
 // The dialog's file calls, each answered on a worker while the window goes on.
 class OffThreadImportExport : public ImportExportBackend {
  public:
-  OffThreadImportExport(ImportExportBackend& inner, OffThread& thread)
+  OffThreadImportExport(ImportExportBackend& inner, controls::OffThread& thread)
       : inner_(inner), thread_(thread) {}
   std::optional<std::string> InstallDir() override {
     return thread_.RunAndWait<std::optional<std::string>>([this] { return inner_.InstallDir(); });
@@ -51,7 +51,7 @@ class OffThreadImportExport : public ImportExportBackend {
 
  private:
   ImportExportBackend& inner_;
-  OffThread& thread_;
+  controls::OffThread& thread_;
 };
 
 QLabel* NewInfo(QWidget* parent) {
@@ -63,7 +63,7 @@ QLabel* NewInfo(QWidget* parent) {
 
 }  // namespace
 
-ImportExportDialog::ImportExportDialog(DiagnosticsServices services, OffThread& calls,
+ImportExportDialog::ImportExportDialog(DiagnosticsServices services, controls::OffThread& calls,
                                        QWidget* parent)
     : QDialog(parent),
       services_(services),

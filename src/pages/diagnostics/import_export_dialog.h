@@ -8,9 +8,9 @@
 #include <QRadioButton>
 #include <memory>
 
+#include "controls/off_thread.h"
 #include "pages/diagnostics/diagnostics_services.h"
 #include "pages/diagnostics/import_export_model.h"
-#include "pages/diagnostics/off_thread.h"
 #include "pages/diagnostics/session_import_export.h"
 
 namespace zpk::diagnostics {
@@ -20,7 +20,8 @@ class ImportExportDialog : public QDialog {
   Q_OBJECT
 
  public:
-  ImportExportDialog(DiagnosticsServices services, OffThread& calls, QWidget* parent = nullptr);
+  ImportExportDialog(DiagnosticsServices services, controls::OffThread& calls,
+                     QWidget* parent = nullptr);
   ~ImportExportDialog() override;
 
   ImportExportModel& model() { return *model_; }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 
+#include "controls/window_thread.h"
 #include "pages/profiles/channel_select_dialog.h"
 #include "pages/profiles/profiles_texts.h"
 
@@ -37,13 +38,19 @@ GlobalsPage::GlobalsPage(EditorServices& services, const app::TextSource& texts,
     : QWidget(parent),
       texts_(texts),
       adminMode_(adminMode),
-      model_(services, texts, prompt, *this, adminMode.on()),
+      modelThread_(QStringLiteral("globals page")),
+      prompt_(prompt, *this),
       list_(new QTableWidget(kGlobalsRowCount, 2, this)),
       rowLabel_(new QLabel(this)),
       combo_(new QComboBox(this)),
       edit_(new QLineEdit(this)),
       commit_(new QPushButton(ToQString(texts.Load(kTextCommit)), this)),
       channels_(new QPushButton(ToQString(texts.Load(kTextChannels)), this)) {
+  const bool admin = adminMode.on();
+  modelThread_.RunAndWait([&] {
+    ChannelChooser& channels = *this;
+    model_ = std::make_unique<GlobalsPageModel>(services, texts, prompt_, channels, admin);
+  });
   list_->setHorizontalHeaderLabels(
       {ToQString(texts.Load(kTextProperty)), ToQString(texts.Load(kTextValue))});
   list_->setAccessibleName(ToQString(texts.Load(kTextGlobalsTab)));
@@ -55,7 +62,7 @@ GlobalsPage::GlobalsPage(EditorServices& services, const app::TextSource& texts,
   list_->setShowGrid(true);
   for (int row = 0; row < kGlobalsRowCount; ++row) {
     list_->setItem(row, kPropertyColumn,
-                   NewItem(ToQString(model_.Label(static_cast<GlobalsRow>(row)))));
+                   NewItem(ToQString(model_->Label(static_cast<GlobalsRow>(row)))));
     list_->setItem(row, kValueColumn, NewItem({}));
   }
   list_->resizeColumnToContents(kPropertyColumn);
@@ -79,32 +86,32 @@ GlobalsPage::GlobalsPage(EditorServices& services, const app::TextSource& texts,
   layout->addWidget(list_, kListStretch);
   layout->addLayout(editorColumn, kEditorStretch);
 
-  connect(list_, &QTableWidget::currentCellChanged, this, [this] { OfferEditor(); });
+  connect(list_, &QTableWidget::currentCellChanged, this, [this] { Act({}); });
   // Only the user's own picks and keystrokes reach the model, never the page filling them in.
-  connect(combo_, &QComboBox::activated, this, &GlobalsPage::EntryChosen);
+  // A pick is offered again afterwards: a refused supplicant switch or a cancelled channel dialog
+  // shows what holds.
+  connect(combo_, &QComboBox::activated, this, [this](int position) {
+    Act([row = SelectedRow(), position](GlobalsPageModel& model) {
+      model.ChooseEntry(row, position);
+    });
+  });
   connect(edit_, &QLineEdit::textEdited, this, &GlobalsPage::TextEdited);
   connect(commit_, &QPushButton::clicked, this, &GlobalsPage::Commit);
-  connect(channels_, &QPushButton::clicked, this, [this] {
-    model_.PressChannels();
-    ShowValues();
-    ShowButtons();
-  });
-  subscription_ = adminMode_.Subscribe([this](bool on) {
-    model_.SetAdminMode(on);
-    OfferEditor();
-  });
+  connect(channels_, &QPushButton::clicked, this,
+          [this] { Act([](GlobalsPageModel& model) { model.PressChannels(); }); });
+  subscription_ = adminMode_.Subscribe(
+      [this](bool on) { Act([on](GlobalsPageModel& model) { model.SetAdminMode(on); }); });
 
   for (QWidget* watched :
        {static_cast<QWidget*>(list_), static_cast<QWidget*>(combo_), static_cast<QWidget*>(edit_)})
     watched->installEventFilter(this);
 
-  ShowValues();
   list_->setCurrentCell(0, kValueColumn);
-  OfferEditor();
 }
 
 GlobalsPage::~GlobalsPage() {
   adminMode_.Unsubscribe(subscription_);
+  modelThread_.RunAndWait([this] { model_.reset(); });
 }
 
 bool GlobalsPage::eventFilter(QObject* watched, QEvent* event) {
@@ -119,24 +126,48 @@ bool GlobalsPage::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool GlobalsPage::ConfirmLeave() {
-  bool leave = model_.ConfirmClose();
-  ShowValues();
-  ShowButtons();
+  bool leave = false;
+  Act([&leave](GlobalsPageModel& model) { leave = model.ConfirmClose(); });
   return leave;
 }
 
 std::optional<uint32_t> GlobalsPage::ChooseChannels(uint32_t mask) {
-  return ChannelSelectDialog::Choose(texts_, mask, this);
+  return controls::CallOnThreadOf(*this,
+                                  [&] { return ChannelSelectDialog::Choose(texts_, mask, this); });
 }
 
 GlobalsRow GlobalsPage::SelectedRow() const {
   return static_cast<GlobalsRow>(std::max(list_->currentRow(), 0));
 }
 
-void GlobalsPage::OfferEditor() {
-  GlobalsRow row = SelectedRow();
-  ValueEditor editor = model_.SelectRow(row);
-  rowLabel_->setText(ToQString(model_.Label(row)));
+void GlobalsPage::Act(const std::function<void(GlobalsPageModel&)>& action, bool refillEditor) {
+  const GlobalsRow row = SelectedRow();
+  Shown shown;
+  modelThread_.RunAndWait([&] {
+    if (action)
+      action(*model_);
+    for (int each = 0; each < kGlobalsRowCount; ++each)
+      shown.values[each] = model_->Value(static_cast<GlobalsRow>(each));
+    shown.editor = model_->SelectRow(row);
+    shown.commitEnabled = model_->commitEnabled();
+    shown.channelsVisible = model_->channelsButtonVisible();
+    shown.channelsEnabled = model_->channelsButtonEnabled();
+  });
+  Show(shown, refillEditor);
+}
+
+void GlobalsPage::Show(const Shown& shown, bool refillEditor) {
+  for (int row = 0; row < kGlobalsRowCount; ++row)
+    list_->item(row, kValueColumn)->setText(ToQString(shown.values[row]));
+  if (refillEditor)
+    FillEditor(shown.editor);
+  commit_->setEnabled(shown.commitEnabled);
+  channels_->setVisible(shown.channelsVisible);
+  channels_->setEnabled(shown.channelsEnabled);
+}
+
+void GlobalsPage::FillEditor(const ValueEditor& editor) {
+  rowLabel_->setText(list_->item(static_cast<int>(SelectedRow()), kPropertyColumn)->text());
   const bool combo = editor.kind == ValueEditor::Kind::kCombo;
   combo_->setVisible(combo);
   edit_->setVisible(!combo);
@@ -153,38 +184,20 @@ void GlobalsPage::OfferEditor() {
     edit_->setMaxLength(editor.maxLength > 0 ? static_cast<int>(editor.maxLength) : 32767);
     edit_->setText(ToQString(editor.text));
   }
-  ShowValues();
-  ShowButtons();
-}
-
-void GlobalsPage::ShowValues() {
-  for (int row = 0; row < kGlobalsRowCount; ++row)
-    list_->item(row, kValueColumn)->setText(ToQString(model_.Value(static_cast<GlobalsRow>(row))));
-}
-
-void GlobalsPage::ShowButtons() {
-  commit_->setEnabled(model_.commitEnabled());
-  channels_->setVisible(model_.channelsButtonVisible());
-  channels_->setEnabled(model_.channelsButtonEnabled());
-}
-
-void GlobalsPage::EntryChosen(int position) {
-  model_.ChooseEntry(SelectedRow(), position);
-  // Offered again: a refused supplicant switch or a cancelled channel dialog shows what holds.
-  OfferEditor();
 }
 
 void GlobalsPage::TextEdited(const QString& text) {
   QByteArray utf8 = text.toUtf8();
-  model_.EditText(SelectedRow(), std::string_view(utf8.constData(), utf8.size()));
+  Act(
+      [row = SelectedRow(), &utf8](GlobalsPageModel& model) {
+        model.EditText(row, std::string_view(utf8.constData(), utf8.size()));
+      },
+      false);
   utf8.fill('\0');
-  list_->item(list_->currentRow(), kValueColumn)->setText(ToQString(model_.Value(SelectedRow())));
-  ShowButtons();
 }
 
 void GlobalsPage::Commit() {
-  model_.Commit();
-  OfferEditor();
+  Act([](GlobalsPageModel& model) { model.Commit(); });
 }
 
 }  // namespace zpk::pages::profiles

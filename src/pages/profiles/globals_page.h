@@ -6,11 +6,17 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <string>
 
 #include "app/admin_mode.h"
 #include "app/prompt.h"
 #include "app/text_source.h"
+#include "controls/cross_thread_prompt.h"
+#include "controls/off_thread.h"
 #include "pages/profiles/editor_services.h"
 #include "pages/profiles/globals_page_model.h"
 
@@ -19,7 +25,8 @@ namespace zpk::pages::profiles {
 // The "Globals" page of the Manage Profiles sheet: the Property/Value list of the global
 // settings, the selected row's value editor beside it, "Commit" and "Channels". It renders
 // GlobalsPageModel and forwards the user's actions to it; administrator mode changes reach it at
-// once.
+// once. The model reads and writes the registry and asks the driver, so it lives on the page's
+// own worker thread: each action runs there and hands back what the page then shows.
 class GlobalsPage : public QWidget, private ChannelChooser {
   Q_OBJECT
 
@@ -37,18 +44,31 @@ class GlobalsPage : public QWidget, private ChannelChooser {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // What the page shows after an action, gathered on the worker.
+  struct Shown {
+    std::array<std::string, kGlobalsRowCount> values;
+    ValueEditor editor;
+    bool commitEnabled = false;
+    bool channelsVisible = false;
+    bool channelsEnabled = false;
+  };
+
   std::optional<uint32_t> ChooseChannels(uint32_t mask) override;
   GlobalsRow SelectedRow() const;
-  void OfferEditor();
-  void ShowValues();
-  void ShowButtons();
-  void EntryChosen(int position);
+  // Runs `action` on the model's thread, then shows the outcome; the value editor is filled
+  // again unless the user is typing in it.
+  void Act(const std::function<void(GlobalsPageModel&)>& action, bool refillEditor = true);
+  void Show(const Shown& shown, bool refillEditor);
+  void FillEditor(const ValueEditor& editor);
   void TextEdited(const QString& text);
   void Commit();
 
   const app::TextSource& texts_;
   app::AdminMode& adminMode_;
-  GlobalsPageModel model_;
+  controls::OffThread modelThread_;
+  controls::CrossThreadPrompt prompt_;
+  // Made, used and destroyed on the model thread.
+  std::unique_ptr<GlobalsPageModel> model_;
   int subscription_;
   QTableWidget* list_;
   QLabel* rowLabel_;

@@ -4,13 +4,15 @@
 #include <QObject>
 #include <QThread>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <utility>
 
-// One worker thread for the work of the diagnostics page that may wait on the driver, the
-// registry or the network. Work runs in the order it was posted; results come back to the window
-// thread queued, never by a call that blocks the worker on the window.
+// One worker thread for the work of a page or dialog that may wait on the driver, the registry or
+// the network. Work runs in the order it was posted; results come back to the window thread
+// queued; the worker itself never touches a widget.
 
-namespace zpk::diagnostics {
+namespace zpk::controls {
 
 class OffThread : public QObject {
   Q_OBJECT
@@ -22,6 +24,13 @@ class OffThread : public QObject {
 
   // Runs `work` on the thread, then `done` on the window thread unless `context` is gone by then.
   void Post(std::function<void()> work, QObject* context, std::function<void()> done = {});
+  // The same, handing `work`'s result to `apply`.
+  template <typename Result>
+  void Post(std::function<Result()> work, QObject* context, std::function<void(Result)> apply) {
+    auto result = std::make_shared<std::optional<Result>>();
+    Post([result, work = std::move(work)] { *result = work(); }, context,
+         [result, apply = std::move(apply)] { apply(std::move(**result)); });
+  }
 
   // Runs `work` on the thread while the window thread goes on handling events, and returns its
   // result. For the window's modal flows (a dialog's button), which need the answer before they
@@ -46,4 +55,4 @@ class OffThread : public QObject {
   QObject* worker_;
 };
 
-}  // namespace zpk::diagnostics
+}  // namespace zpk::controls

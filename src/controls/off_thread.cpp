@@ -1,9 +1,9 @@
-#include "pages/diagnostics/off_thread.h"
+#include "controls/off_thread.h"
 
 #include <QMetaObject>
 #include <QPointer>
 
-namespace zpk::diagnostics {
+namespace zpk::controls {
 
 OffThread::OffThread(const QString& name, QObject* parent) : QObject(parent), worker_(new QObject) {
   thread_.setObjectName(name);
@@ -28,4 +28,4 @@ void OffThread::Post(std::function<void()> work, QObject* context, std::function
   });
 }
 
-}  // namespace zpk::diagnostics
+}  // namespace zpk::controls

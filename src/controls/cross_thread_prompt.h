@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QObject>
+#include <string>
+
+#include "app/prompt.h"
+
+// The prompt a page model gets when it runs on the page's worker thread: each message or
+// question is shown by the window's own prompt on the window thread while the worker waits.
+
+namespace zpk::controls {
+
+class CrossThreadPrompt : public app::Prompt {
+ public:
+  // `owner` is a widget of the window thread that outlives this prompt.
+  CrossThreadPrompt(app::Prompt& windowPrompt, QObject& owner)
+      : windowPrompt_(windowPrompt), owner_(owner) {}
+
+  void Show(const std::string& text, app::MessageIcon icon) override;
+  app::Answer AskYesNoCancel(const std::string& question) override;
+  bool AskYesNo(const std::string& question, const std::string& title) override;
+  void InformationSound() override;
+
+ private:
+  app::Prompt& windowPrompt_;
+  QObject& owner_;
+};
+
+}  // namespace zpk::controls
