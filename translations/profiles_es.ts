@@ -649,5 +649,37 @@ Las claves ASCII tienen 5 o 13 caracteres.</translation>
         <source>Error: Unable to modify profile.</source>
         <translation>Error: no se puede modificar el perfil.</translation>
     </message>
+    <message id="zpk-22139">
+        <source>Profile</source>
+        <translation>Perfil</translation>
+    </message>
+    <message id="zpk-22140">
+        <source>Profile:</source>
+        <translation>Perfil:</translation>
+    </message>
+    <message id="zpk-22141">
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message id="zpk-22142">
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message id="zpk-22143">
+        <source>Value:</source>
+        <translation>Valor:</translation>
+    </message>
+    <message id="zpk-22144">
+        <source>File Name</source>
+        <translation>Nombre de archivo</translation>
+    </message>
+    <message id="zpk-22145">
+        <source>Select Cert</source>
+        <translation>Seleccionar certificado</translation>
+    </message>
+    <message id="zpk-22146">
+        <source>Error: Invalid certificate file name.</source>
+        <translation>Error: nombre de archivo de certificado no válido.</translation>
+    </message>
 </context>
 </TS>

@@ -649,5 +649,37 @@ Les clés ASCII ont 5 ou 13 caractères.</translation>
         <source>Error: Unable to modify profile.</source>
         <translation>Erreur : impossible de modifier le profil.</translation>
     </message>
+    <message id="zpk-22139">
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message id="zpk-22140">
+        <source>Profile:</source>
+        <translation>Profil :</translation>
+    </message>
+    <message id="zpk-22141">
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message id="zpk-22142">
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message id="zpk-22143">
+        <source>Value:</source>
+        <translation>Valeur :</translation>
+    </message>
+    <message id="zpk-22144">
+        <source>File Name</source>
+        <translation>Nom de fichier</translation>
+    </message>
+    <message id="zpk-22145">
+        <source>Select Cert</source>
+        <translation>Sélectionner un certificat</translation>
+    </message>
+    <message id="zpk-22146">
+        <source>Error: Invalid certificate file name.</source>
+        <translation>Erreur : nom de fichier de certificat non valide.</translation>
+    </message>
 </context>
 </TS>

@@ -162,10 +162,11 @@ int RunApplication(int argc, char** argv) {
                                 session->driver(), session->status().GetRadioChipSet()};
 
   {
-    MainSheet sheet(WindowServices{
-        texts, ownTexts, preferences, adminMode, checks, session->registry(), *session,
-        state.adminMode, [&diagEngine] { return diagEngine.IsPingRunning(); },
-        [&session] { return connection::TakeStatusSnapshot(*session); }, &editors, &diagEngine});
+    MainSheet sheet(WindowServices{texts, ownTexts, preferences, adminMode, checks,
+                                   session->registry(), *session, state.adminMode,
+                                   [&diagEngine] { return diagEngine.IsPingRunning(); },
+                                   [&session] { return connection::TakeStatusSnapshot(*session); },
+                                   &editors, &diagEngine, state.wapiMode});
     QObject::connect(instance.get(), &SingleInstance::raiseRequested, &sheet, &MainSheet::Raise);
     instance->Listen();
     QuitSignals quitSignals;

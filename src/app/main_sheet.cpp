@@ -28,6 +28,16 @@ QString ToQString(const std::string& text) {
   return QString::fromStdString(text);
 }
 
+// The editor reads the "Notification" preference at each commit, as it may have changed since.
+pages::profiles::EditorSettings EditorSettings(const WindowServices& services) {
+  pages::profiles::EditorSettings settings;
+  settings.wapiMode = services.wapiMode;
+  settings.notification = [&registry = services.registry] {
+    return ReadPreferences(registry).notification.value_or(0);
+  };
+  return settings;
+}
+
 }  // namespace
 
 MainSheet::MainSheet(WindowServices services)
@@ -46,9 +56,9 @@ MainSheet::MainSheet(WindowServices services)
       summaryPage_(new connection::SummaryPage(
           services_.texts, ValidSectionLayout(services_.preferences.diag), services_.pingRunning,
           ButtonHeight(services_.preferences.diagsButtonHeight), tabs_)),
-      manageProfiles_(new ManageProfilesSheet(services_.adminMode, services_.checks,
-                                              services_.texts, services_.preferences,
-                                              services_.adminOverride, *services_.editors, this)),
+      manageProfiles_(new ManageProfilesSheet(
+          services_.adminMode, services_.checks, services_.texts, services_.preferences,
+          services_.adminOverride, *services_.editors, EditorSettings(services_), this)),
       diagnostics_(new DiagnosticsSheet(services_.ownTexts, services_.preferences, this)),
       poller_(services_.takeSnapshot, kRefreshMs) {
   setWindowTitle(QString::fromLatin1(kWindowTitle));

@@ -36,6 +36,7 @@ struct WindowServices {
   pages::EditorServices* editors = nullptr;
   // The Diagnostics sheet has its page only with the engine.
   diag::DiagEngine* diagEngine = nullptr;
+  bool wapiMode = false;  // bit 1 of suppInfo at start-up
 };
 
 // "Kestu Connection Manager": the status, configuration and summary pages. Every 3000 ms, and

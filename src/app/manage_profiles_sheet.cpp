@@ -6,6 +6,7 @@
 #include "app/app_texts.h"
 #include "app/login_page.h"
 #include "app/sheet_style.h"
+#include "pages/connection/profile_name_dialog.h"
 #include "pages/profiles/profiles_texts.h"
 
 namespace zpk::app {
@@ -13,22 +14,27 @@ namespace zpk::app {
 ManageProfilesSheet::ManageProfilesSheet(AdminMode& adminMode, AdminChecks& checks,
                                          const TextSource& texts, const Preferences& preferences,
                                          bool adminOverride, pages::EditorServices& editors,
-                                         QWidget* parent)
+                                         pages::profiles::EditorSettings settings, QWidget* parent)
     : QDialog(parent),
+      texts_(texts),
       preferences_(preferences),
+      editors_(editors),
       prompt_(this),
       tabs_(new QTabWidget(this)),
+      editor_(new pages::profiles::ProfileEditorPage(editors, texts, prompt_, adminMode,
+                                                     std::move(settings), *this, tabs_)),
       globals_(new pages::profiles::GlobalsPage(editors, texts, prompt_, adminMode, tabs_)) {
   setWindowTitle(QString::fromStdString(texts.Load(kTextManageProfiles)));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(tabs_);
   StyleSheetTabs(*tabs_, preferences);
+  tabs_->addTab(editor_, QString::fromStdString(texts.Load(pages::profiles::kTextProfileTab)));
+  tabs_->addTab(globals_, QString::fromStdString(texts.Load(pages::profiles::kTextGlobalsTab)));
   if (!adminOverride) {
     tabs_->addTab(new LoginPage(adminMode, checks, texts, tabs_),
                   QString::fromStdString(texts.Load(kTextAdminLoginTab)));
   }
-  tabs_->addTab(globals_, QString::fromStdString(texts.Load(pages::profiles::kTextGlobalsTab)));
   connect(tabs_, &QTabWidget::currentChanged, this, &ManageProfilesSheet::TabChanged);
 }
 
@@ -37,23 +43,48 @@ int ManageProfilesSheet::Run() {
   Rect parent = owner ? Rect{owner->x(), owner->y(), owner->width(), owner->height()} : Rect{};
   ApplyRect(*this, PlaceSecondarySheet(UsableScreen(*this), parent, {parent.width, parent.height},
                                        preferences_, false));
-  tabs_->setCurrentIndex(0);
+  if (tabs_->currentIndex() == 0)
+    editor_->Activate();
+  else
+    tabs_->setCurrentIndex(0);  // activates the editor through TabChanged
   return exec();
 }
 
 void ManageProfilesSheet::reject() {
-  if (!globals_->ConfirmLeave())
+  if (!Leave(tabs_->currentWidget()))
     return;
   QDialog::reject();
 }
 
+bool ManageProfilesSheet::AddProfile(QWidget* parent) {
+  connection::ProfileNameDialog dialog(editors_.store, editors_.cache, prompt_, texts_, parent);
+  return dialog.Run(std::nullopt) == QDialog::Accepted;
+}
+
+std::optional<pages::ChooserResult> ManageProfilesSheet::ChooseCertificate(
+    pages::ChooserMode, const pages::ChooserResult&, QWidget*) {
+  // The certificate chooser dialog joins the window separately; until then a chooser row acts as
+  // its Cancel and changes nothing.
+  return std::nullopt;
+}
+
+bool ManageProfilesSheet::Leave(QWidget* page) {
+  if (page == editor_)
+    return editor_->ConfirmLeave();
+  if (page == globals_)
+    return globals_->ConfirmLeave();
+  return true;
+}
+
 void ManageProfilesSheet::TabChanged(int index) {
-  if (tabs_->widget(currentTab_) == globals_ && !globals_->ConfirmLeave()) {
+  if (!Leave(tabs_->widget(currentTab_))) {
     QSignalBlocker blocker(tabs_);
     tabs_->setCurrentIndex(currentTab_);
     return;
   }
   currentTab_ = index;
+  if (tabs_->widget(index) == editor_)
+    editor_->Activate();
 }
 
 }  // namespace zpk::app

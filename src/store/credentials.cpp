@@ -311,6 +311,17 @@ int SetWapiCertCredentials(ProfileRecord* record, const char* user, const uint8_
   return SetCertificateMethod(record, kEapTypeWapiCert, user, userThumbprint, ca);
 }
 
+int ClearUserCertificate(ProfileRecord* record) {
+  const uint32_t eapType = record != nullptr ? uint32_t{record->EAPType} : kEapTypeTls;
+  const bool certificateMethod =
+      eapType == kEapTypeTls || eapType == kEapTypePeapTls || eapType == kEapTypeWapiCert;
+  int check = CheckEapRecord(record, certificateMethod ? eapType : kEapTypeTls);
+  if (check != kResultDone)
+    return check;
+  std::memset(record->Save2 + kCertOffset, 0, kCertReferenceWidth);
+  return kResultDone;
+}
+
 int GetEapFastCredentials(const ProfileRecord* record, EapCredentials* out) {
   int check = CheckEapRecord(record, kEapTypeFast);
   if (check != kResultDone)

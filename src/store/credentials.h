@@ -80,6 +80,10 @@ int SetPeapTlsCredentials(ProfileRecord* record, const char* user, const uint8_t
 int SetWapiCertCredentials(ProfileRecord* record, const char* user, const uint8_t* userThumbprint,
                            const CertificateReference& ca);
 
+// Empties the user certificate reference of an EAP-TLS, PEAP-TLS or WAPI-CERT record (the setters
+// above keep it when given none).
+int ClearUserCertificate(ProfileRecord* record);
+
 // Getters; the same result codes. Unused parts of `out` stay empty.
 int GetEapFastCredentials(const ProfileRecord* record, EapCredentials* out);
 int GetPeapMschapCredentials(const ProfileRecord* record, EapCredentials* out);

@@ -364,7 +364,10 @@ CASES = {"connected": case_connected, "spanish": case_spanish, "radio": case_rad
          "diag_ping": area_case("atspi_diagnostics", "case_ping"),
          "diag_renew": area_case("atspi_diagnostics", "case_renew"),
          "diag_export_admin": area_case("atspi_diagnostics", "case_export_admin"),
-         "diag_report": area_case("atspi_diagnostics", "case_report")}
+         "diag_report": area_case("atspi_diagnostics", "case_report"),
+         "editor_office": area_case("atspi_editor", "case_editor_office"),
+         "editor_unsaved": area_case("atspi_editor", "case_editor_unsaved"),
+         "editor_delete_active": area_case("atspi_editor", "case_editor_delete_active")}
 
 
 def main():

@@ -28,6 +28,12 @@ def showing(node):
     return node.getState().contains(pyatspi.STATE_SHOWING)
 
 
+def shown_button(h, root, name):
+    """The button of the page in front: the sheet's pages each have their own "Commit"."""
+    return eventually(lambda: h.find(root, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON and
+                                     n.name == name and showing(n)), 20, 'button "%s"' % name)
+
+
 def open_sheet(h, process):
     h.select_tab("Configuration")
     h.click(h.button(h.window, "Manage Profiles"))
@@ -90,7 +96,7 @@ def case_globals_ranges(h):
     h.screenshot("globals_en")
     edit_row(h, sheet, table, FRAG_ROW, "Frag Thresh", "100")
     edit_row(h, sheet, table, RTS_ROW, "RTS Thresh", "3000")
-    h.click(h.button(sheet, "Commit"))
+    h.click(shown_button(h, sheet, "Commit"))
     for text in ["Error saving global settings.",
                  "Fragmentation Threshold must be between 256 and 2346.",
                  "RTS Threshold must be between 0 and 2347."]:
@@ -108,8 +114,8 @@ def case_globals_password(h):
     h.button(sheet, "Logout")
     table = globals_page(h, sheet)
     edit_row(h, sheet, table, PASSWORD_ROW, "Admin Password", NEW_PASSWORD)
-    h.click(h.button(sheet, "Commit"))
-    eventually(lambda: not h.button(sheet, "Commit").getState().contains(pyatspi.STATE_ENABLED),
+    h.click(shown_button(h, sheet, "Commit"))
+    eventually(lambda: not shown_button(h, sheet, "Commit").getState().contains(pyatspi.STATE_ENABLED),
                15, "the commit to finish")
 
     h.select_tab("Admin Login", sheet)

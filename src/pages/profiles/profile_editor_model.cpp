@@ -41,6 +41,18 @@ constexpr std::array<int, 13> kRadioModeTexts = {
     kTextBRatesOnly,    kTextBgRatesFull,   kTextGRatesOnly,  kTextBgSubset,    kTextARatesOnly,
     kTextAbgRatesFull,  kTextBgaRatesFull,  kTextAdHoc,       kTextGnRatesOnly, kTextAnRatesOnly,
     kTextAbgnRatesFull, kTextBganRatesFull, kTextBgnRatesFull};
+// Entries of the "CA Cert" row, in order; WAPI offers only the first two.
+constexpr int kCaNone = 0;
+constexpr int kCaFileName = 1;
+constexpr int kCaSelectCert = 2;
+constexpr int kCaFullStore = 3;
+constexpr std::array<int, 4> kCaChoiceTexts = {kTextNone, kTextFileName, kTextSelectCert,
+                                               kTextUseFullMsStore};
+constexpr size_t kWapiCaChoices = 2;
+// Entries of the "User Cert" row.
+constexpr int kUserCertNone = 0;
+constexpr int kUserCertSelect = 1;
+constexpr std::array<int, 2> kUserCertChoiceTexts = {kTextNone, kTextSelectCert};
 static_assert(kAuthTypeTexts.size() == store::kAuthTypeLabels.size());
 static_assert(kPowerSaveTexts.size() == store::kPowerSaveLabels.size());
 static_assert(kRadioModeTexts.size() == store::kRadioModeLabels.size());
@@ -141,6 +153,19 @@ CredentialGetter GetterFor(Authentication authentication) {
 bool UsesCertificates(Authentication authentication) {
   return authentication == Authentication::kEapTls || authentication == Authentication::kPeapTls ||
          authentication == Authentication::kWapiCert;
+}
+
+int CaChoicePosition(int kind) {
+  switch (kind) {
+    case store::kCertFile:
+      return kCaFileName;
+    case store::kCertSystemStore:
+      return kCaFullStore;
+    case store::kCertThumbprint:
+      return kCaSelectCert;
+    default:
+      return kCaNone;
+  }
 }
 
 void WipeCredentials(store::EapCredentials& credentials) {
@@ -358,6 +383,65 @@ void ProfileEditorModel::FillWepKeys() {
   explicit_bzero(&keys, sizeof keys);
 }
 
+std::optional<ChooserMode> ProfileEditorModel::ChooserFor(ProfileRow row, int position) const {
+  if (!Changeable(row))
+    return std::nullopt;
+  if (row == ProfileRow::kCaCert && position == kCaFileName)
+    return ChooserMode::kFile;
+  if (row == ProfileRow::kCaCert && position == kCaSelectCert)
+    return ChooserMode::kAuthority;
+  if (row == ProfileRow::kUserCert && position == kUserCertSelect)
+    return ChooserMode::kUser;
+  return std::nullopt;
+}
+
+ChooserResult ProfileEditorModel::CertificateChoice(ProfileRow row) const {
+  ChooserResult choice;
+  if (row == ProfileRow::kUserCert) {
+    choice.thumbprint = userCertificate_;
+  } else if (ca_.kind == store::kCertFile) {
+    choice.text = session::WidenLatin1(ca_.fileName);
+  } else if (ca_.kind == store::kCertThumbprint) {
+    choice.thumbprint = ca_.thumbprint;
+  }
+  return choice;
+}
+
+void ProfileEditorModel::ChooseCertificateEntry(ProfileRow row, int position) {
+  if (row == ProfileRow::kCaCert && position == kCaNone)
+    SetCaCertificate({});
+  else if (row == ProfileRow::kCaCert && position == kCaFullStore)
+    SetCaCertificate({store::kCertSystemStore, {}, {}});
+  else if (row == ProfileRow::kUserCert && position == kUserCertNone)
+    SetUserCertificate(std::nullopt);
+}
+
+void ProfileEditorModel::ChooseCertificate(ProfileRow row, ChooserMode mode,
+                                           const ChooserResult& result) {
+  if (!Changeable(row))
+    return;
+  if (row == ProfileRow::kUserCert) {
+    SetUserCertificate(result.thumbprint);
+    return;
+  }
+  store::CertificateReference reference;
+  if (mode != ChooserMode::kFile) {
+    if (result.thumbprint) {
+      reference.kind = store::kCertThumbprint;
+      reference.thumbprint = *result.thumbprint;
+    }
+    SetCaCertificate(reference);
+    return;
+  }
+  // A file reference names a file of the certificate folder, never a path out of it.
+  std::string name = session::NarrowText(result.text, nullptr);
+  if (!store::ParseCertificateReference(name, &reference)) {
+    prompt_.Show(texts_.Load(kTextCertificateNameInvalid), MessageIcon::kError);
+    return;
+  }
+  SetCaCertificate(reference);
+}
+
 void ProfileEditorModel::SetCaCertificate(const store::CertificateReference& reference) {
   if (!settings_.adminMode)
     return;
@@ -452,6 +536,14 @@ std::vector<std::string> ProfileEditorModel::Choices(ProfileRow row) const {
       for (int key = 1; key <= static_cast<int>(store::kWepKeyCount); ++key)
         choices.push_back(std::to_string(key));
       break;
+    case ProfileRow::kCaCert:
+      for (size_t i = 0; i < (settings_.wapiMode ? kWapiCaChoices : kCaChoiceTexts.size()); ++i)
+        choices.push_back(texts_.Load(kCaChoiceTexts[i]));
+      break;
+    case ProfileRow::kUserCert:
+      for (int text : kUserCertChoiceTexts)
+        choices.push_back(texts_.Load(text));
+      break;
     case ProfileRow::kProfileName:
     case ProfileRow::kSsid:
     case ProfileRow::kClientName:
@@ -463,8 +555,6 @@ std::vector<std::string> ProfileEditorModel::Choices(ProfileRow row) const {
     case ProfileRow::kPassword:
     case ProfileRow::kPacFile:
     case ProfileRow::kPacPassword:
-    case ProfileRow::kCaCert:
-    case ProfileRow::kUserCert:
     case ProfileRow::kPassphrase:
     case ProfileRow::kWepKey1:
     case ProfileRow::kWepKey2:
@@ -494,6 +584,10 @@ int ProfileEditorModel::ChosenPosition(ProfileRow row) const {
     value = working_.AuthType;
   else if (row == ProfileRow::kTxKey)
     value = static_cast<uint32_t>(txKeyIndex_);
+  else if (row == ProfileRow::kCaCert)
+    value = static_cast<uint32_t>(CaChoicePosition(ca_.kind));
+  else if (row == ProfileRow::kUserCert)
+    value = static_cast<uint32_t>(userCertificate_ ? kUserCertSelect : kUserCertNone);
   else
     return -1;
   return value < Choices(row).size() ? static_cast<int>(value) : -1;
@@ -662,6 +756,9 @@ void ProfileEditorModel::ChooseEntry(ProfileRow row, int position) {
   } else if (row == ProfileRow::kTxKey) {
     txKeyIndex_ = position;
     txKeyChosen_ = true;
+  } else if (row == ProfileRow::kCaCert || row == ProfileRow::kUserCert) {
+    ChooseCertificateEntry(row, position);
+    return;
   }
   MarkDirty();
 }
@@ -848,6 +945,9 @@ void ProfileEditorModel::StoreCredentials(ProfileRecord* record) const {
     case Authentication::kWapiPsk:
       break;
   }
+  // The setters keep a stored user certificate when given none: "None" must clear it.
+  if (UsesCertificates(selections_.authentication) && !userCertificate_)
+    store::ClearUserCertificate(record);
   explicit_bzero(password.data(), password.size());
 }
 
@@ -967,6 +1067,11 @@ void ProfileEditorModel::ProfileAdded() {
     --last;
   selected_ = std::min(shown, static_cast<int>(entries_.size()) - 1);
   SelectEntry(last);
+}
+
+void ProfileEditorModel::SetAdminMode(bool on) {
+  settings_.adminMode = on;
+  commitEnabled_ = on && (dirty_ || view_ == EditorView::kAutoProfile);
 }
 
 bool ProfileEditorModel::Leave() {

@@ -10,6 +10,7 @@
 
 #include "app/prompt.h"
 #include "app/text_source.h"
+#include "pages/profiles/certificate_chooser_model.h"
 #include "pages/profiles/editor_services.h"
 #include "pages/profiles/profile_validation.h"
 #include "pages/profiles/security_selections.h"
@@ -91,6 +92,8 @@ class ProfileEditorModel {
   void Activate();
   // The user left the page: asks about uncommitted changes; false keeps the page in front.
   bool Leave();
+  // Administrator mode changed elsewhere on the sheet.
+  void SetAdminMode(bool on);
 
   const std::vector<DropDownEntry>& entries() const { return entries_; }
   int selectedEntry() const { return selected_; }
@@ -111,7 +114,13 @@ class ProfileEditorModel {
   const std::vector<AutoProfileRow>& autoProfileRows() const { return autoRows_; }
   void SetAutoProfileChecked(int row, bool checked);
 
-  // The certificate chooser's results for the CA Cert and User Cert rows.
+  // The certificate chooser that entry `position` of the "CA Cert" or "User Cert" row opens, if
+  // any; ChooseEntry leaves such an entry to ChooseCertificate.
+  std::optional<ChooserMode> ChooserFor(ProfileRow row, int position) const;
+  // What the row's chooser starts from.
+  ChooserResult CertificateChoice(ProfileRow row) const;
+  // The row's chooser, opened in `mode`, ended with OK.
+  void ChooseCertificate(ProfileRow row, ChooserMode mode, const ChooserResult& result);
   void SetCaCertificate(const store::CertificateReference& reference);
   void SetUserCertificate(const std::optional<std::array<uint8_t, store::kThumbprintSize>>& hash);
 
@@ -146,6 +155,7 @@ class ProfileEditorModel {
   void SetupPassphrase();
   void WipePending();
   void ChangeSecurity(SecurityRow row, int position);
+  void ChooseCertificateEntry(ProfileRow row, int position);
   void ResetForAdHoc();
   void MarkDirty();
 

@@ -175,6 +175,14 @@ constexpr std::array kProfilesTexts = {
     TextEntry{kTextInvalidEapType, "Error: Invalid EAP type."},
     TextEntry{kTextInvalidWepType, "Error: Invalid WEP type."},
     TextEntry{kTextUnableToModify, "Error: Unable to modify profile."},
+    TextEntry{kTextProfileTab, "Profile"},
+    TextEntry{kTextProfileLabel, "Profile:"},
+    TextEntry{kTextNew, "New"},
+    TextEntry{kTextDelete, "Delete"},
+    TextEntry{kTextValueLabel, "Value:"},
+    TextEntry{kTextFileName, "File Name"},
+    TextEntry{kTextSelectCert, "Select Cert"},
+    TextEntry{kTextCertificateNameInvalid, "Error: Invalid certificate file name."},
 };
 
 constexpr std::string_view kArgument = "%1";

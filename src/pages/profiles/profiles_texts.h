@@ -173,6 +173,14 @@ inline constexpr int kTextUnableToDelete = 22135;
 inline constexpr int kTextInvalidEapType = 22136;
 inline constexpr int kTextInvalidWepType = 22137;
 inline constexpr int kTextUnableToModify = 22138;
+inline constexpr int kTextProfileTab = 22139;
+inline constexpr int kTextProfileLabel = 22140;
+inline constexpr int kTextNew = 22141;
+inline constexpr int kTextDelete = 22142;
+inline constexpr int kTextValueLabel = 22143;
+inline constexpr int kTextFileName = 22144;
+inline constexpr int kTextSelectCert = 22145;
+inline constexpr int kTextCertificateNameInvalid = 22146;
 
 std::span<const app::TextEntry> ProfilesTexts();
 

@@ -351,6 +351,62 @@ TEST_F(ProfileEditorTest, LeapSecretsStayPendingUntilCommit) {
   EXPECT_EQ(editor->Value(R::kPassword), "******");
 }
 
+TEST_F(ProfileEditorTest, CertificateRowsChooseCopyAndClearReferences) {
+  Seed({"Tls"});
+  store::ProfileRecord record = Profile("Tls", 4, 5);
+  const uint8_t userThumbprint[store::kThumbprintSize] = {0x11, 0x22};
+  ASSERT_EQ(store::SetEapTlsCredentials(&record, "carol", userThumbprint,
+                                        {store::kCertFile, "root.pem", {}}),
+            0);
+  Write(1, record);
+  auto editor = Editor();
+  EXPECT_EQ(editor->Value(R::kUserCert), "[Installed cert.]");
+  EXPECT_EQ(editor->Value(R::kCaCert), "root.pem");
+  ValueEditor ca = editor->SelectRow(R::kCaCert);
+  EXPECT_EQ(ca.entries,
+            (std::vector<std::string>{"None", "File Name", "Select Cert", "Use Full MS Store"}));
+  EXPECT_EQ(ca.selected, 1);
+  EXPECT_EQ(editor->SelectRow(R::kUserCert).selected, 1);
+  EXPECT_EQ(editor->CertificateChoice(R::kCaCert).text, "root.pem");
+  EXPECT_EQ(editor->ChooserFor(R::kCaCert, 1), ChooserMode::kFile);
+  EXPECT_EQ(editor->ChooserFor(R::kCaCert, 2), ChooserMode::kAuthority);
+  EXPECT_EQ(editor->ChooserFor(R::kUserCert, 1), ChooserMode::kUser);
+  EXPECT_EQ(editor->ChooserFor(R::kCaCert, 3), std::nullopt);
+
+  // A picked entry that opens the chooser changes nothing by itself (Cancel keeps it so).
+  editor->ChooseEntry(R::kCaCert, 2);
+  EXPECT_FALSE(editor->dirty());
+  // A file name that leaves the certificate folder is refused.
+  editor->ChooseCertificate(R::kCaCert, ChooserMode::kFile, {"../keys/root.pem", std::nullopt});
+  EXPECT_EQ(Shown(), std::vector<std::string>{"Error: Invalid certificate file name."});
+  EXPECT_FALSE(editor->dirty());
+
+  // The chosen thumbprint is copied; "None" for the user certificate clears the stored one.
+  ChooserResult chosen{"Kestu Root", platform::Thumbprint{0x0a, 0xff}};
+  editor->ChooseCertificate(R::kCaCert, ChooserMode::kAuthority, chosen);
+  chosen.thumbprint->fill(0);
+  editor->ChooseEntry(R::kUserCert, 0);
+  editor->Commit();
+  ASSERT_EQ(Shown().size(), 1u);
+  store::ProfileRecord stored = Stored(1);
+  store::EapCredentials credentials;
+  ASSERT_EQ(store::GetEapTlsCredentials(&stored, &credentials), 0);
+  EXPECT_EQ(credentials.user, "carol");
+  EXPECT_EQ(store::CertificateReferenceText(credentials.ca),
+            "hash://0aff000000000000000000000000000000000000");
+  EXPECT_FALSE(credentials.hasUserCertificate);
+  EXPECT_EQ(editor->Value(R::kUserCert), "None");
+
+  // The full store, then "None" for the authority too.
+  for (auto [position, reference] : {std::pair{3, "hash://microsoft"}, std::pair{0, ""}}) {
+    editor->ChooseEntry(R::kCaCert, position);
+    editor->Commit();
+    stored = Stored(1);
+    ASSERT_EQ(store::GetEapTlsCredentials(&stored, &credentials), 0);
+    EXPECT_EQ(store::CertificateReferenceText(credentials.ca), reference);
+  }
+}
+
 TEST_F(ProfileEditorTest, TypedTextIsNarrowedAndMustFit) {
   Seed({"Name"});
   auto editor = Editor();

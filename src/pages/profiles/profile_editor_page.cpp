@@ -1,0 +1,321 @@
+#include "pages/profiles/profile_editor_page.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "pages/profiles/profiles_texts.h"
+
+namespace zpk::pages::profiles {
+
+namespace {
+
+constexpr int kPropertyColumn = 0;
+constexpr int kValueColumn = 1;
+// The list takes five eighths of the width, the editor column the rest.
+constexpr int kListStretch = 5;
+constexpr int kEditorStretch = 3;
+constexpr int kNoLengthLimit = 32767;
+
+QString ToQString(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+QTableWidgetItem* NewItem(const QString& text) {
+  auto* item = new QTableWidgetItem(text);
+  item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+  return item;
+}
+
+}  // namespace
+
+ProfileEditorPage::ProfileEditorPage(EditorServices& services, const app::TextSource& texts,
+                                     app::Prompt& prompt, app::AdminMode& adminMode,
+                                     EditorSettings settings, EditorDialogs& dialogs,
+                                     QWidget* parent)
+    : QWidget(parent),
+      texts_(texts),
+      adminMode_(adminMode),
+      dialogs_(dialogs),
+      modelThread_(QStringLiteral("profile editor")),
+      prompt_(prompt, *this),
+      profiles_(new QComboBox(this)),
+      new_(new QPushButton(ToQString(texts.Load(kTextNew)), this)),
+      delete_(new QPushButton(ToQString(texts.Load(kTextDelete)), this)),
+      list_(new QTableWidget(this)),
+      rowLabel_(new QLabel(ToQString(texts.Load(kTextValueLabel)), this)),
+      combo_(new QComboBox(this)),
+      edit_(new QLineEdit(this)),
+      commit_(new QPushButton(ToQString(texts.Load(kTextCommit)), this)) {
+  settings.adminMode = adminMode.on();
+  modelThread_.RunAndWait([&] {
+    model_ = std::make_unique<ProfileEditorModel>(services, texts, prompt_, std::move(settings));
+  });
+  auto* profileLabel = new QLabel(ToQString(texts.Load(kTextProfileLabel)), this);
+  profileLabel->setBuddy(profiles_);
+  profiles_->setAccessibleName(profileLabel->text());
+  list_->setAccessibleName(ToQString(texts.Load(kTextProfileTab)));
+  list_->verticalHeader()->hide();
+  list_->horizontalHeader()->setStretchLastSection(true);
+  list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  list_->setSelectionMode(QAbstractItemView::SingleSelection);
+  list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  list_->setShowGrid(true);
+  for (QPushButton* button : {new_, delete_, commit_})
+    button->setAccessibleName(button->text());
+  profiles_->setObjectName(QStringLiteral("profileDropDown"));
+  new_->setObjectName(QStringLiteral("newButton"));
+  delete_->setObjectName(QStringLiteral("deleteButton"));
+  list_->setObjectName(QStringLiteral("profileList"));
+  combo_->setObjectName(QStringLiteral("valueCombo"));
+  edit_->setObjectName(QStringLiteral("valueEdit"));
+  commit_->setObjectName(QStringLiteral("commitButton"));
+
+  auto* profileButtons = new QHBoxLayout;
+  profileButtons->addWidget(new_);
+  profileButtons->addWidget(delete_);
+  auto* editorColumn = new QVBoxLayout;
+  editorColumn->addWidget(profileLabel);
+  editorColumn->addWidget(profiles_);
+  editorColumn->addLayout(profileButtons);
+  editorColumn->addStretch();
+  editorColumn->addWidget(rowLabel_);
+  editorColumn->addWidget(combo_);
+  editorColumn->addWidget(edit_);
+  editorColumn->addWidget(commit_);
+  editorColumn->addStretch();
+  auto* layout = new QHBoxLayout(this);
+  layout->addWidget(list_, kListStretch);
+  layout->addLayout(editorColumn, kEditorStretch);
+
+  connect(list_, &QTableWidget::currentCellChanged, this, [this](int row) { RowSelected(row); });
+  connect(list_, &QTableWidget::itemChanged, this, &ProfileEditorPage::AutoProfileToggled);
+  // Only the user's own picks and keystrokes reach the model, never the page filling them in.
+  connect(profiles_, &QComboBox::activated, this, [this](int position) {
+    Step([position](ProfileEditorModel& model) { model.SelectEntry(position); });
+    Render();
+  });
+  connect(combo_, &QComboBox::activated, this, &ProfileEditorPage::EntryChosen);
+  connect(edit_, &QLineEdit::textEdited, this, &ProfileEditorPage::TextEdited);
+  connect(new_, &QPushButton::clicked, this, &ProfileEditorPage::New);
+  connect(delete_, &QPushButton::clicked, this, [this] {
+    Step([](ProfileEditorModel& model) { model.Delete(); });
+    Render();
+  });
+  connect(commit_, &QPushButton::clicked, this, [this] {
+    Step([](ProfileEditorModel& model) { model.Commit(); });
+    Render();
+  });
+  subscription_ = adminMode_.Subscribe([this](bool on) {
+    Step([on](ProfileEditorModel& model) { model.SetAdminMode(on); });
+    Render();
+  });
+
+  for (QWidget* watched :
+       {static_cast<QWidget*>(list_), static_cast<QWidget*>(combo_), static_cast<QWidget*>(edit_)})
+    watched->installEventFilter(this);
+  Render();
+}
+
+ProfileEditorPage::~ProfileEditorPage() {
+  adminMode_.Unsubscribe(subscription_);
+  modelThread_.RunAndWait([this] { model_.reset(); });
+}
+
+bool ProfileEditorPage::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress)
+    return QWidget::eventFilter(watched, event);
+  int key = static_cast<QKeyEvent*>(event)->key();
+  if (key != Qt::Key_Return && key != Qt::Key_Enter)
+    return QWidget::eventFilter(watched, event);
+  if (adminMode_.on()) {
+    Step([](ProfileEditorModel& model) { model.Commit(); });
+    Render();
+  }
+  return true;
+}
+
+void ProfileEditorPage::Activate() {
+  Step([](ProfileEditorModel& model) { model.Activate(); });
+  Render();
+}
+
+bool ProfileEditorPage::ConfirmLeave() {
+  bool leave = true;
+  Step([&leave](ProfileEditorModel& model) { leave = model.Leave(); });
+  Render();
+  return leave;
+}
+
+void ProfileEditorPage::Step(const std::function<void(ProfileEditorModel&)>& action) {
+  Shown shown;
+  modelThread_.RunAndWait([&] {
+    action(*model_);
+    shown = Read(*model_);
+  });
+  shown_ = std::move(shown);
+}
+
+ProfileEditorPage::Shown ProfileEditorPage::Read(ProfileEditorModel& model) {
+  Shown shown;
+  shown.entries = model.entries();
+  shown.selectedEntry = model.selectedEntry();
+  shown.view = model.view();
+  shown.rows = model.Rows();
+  for (ProfileRow row : shown.rows)
+    shown.cells.emplace_back(model.Label(row), model.Value(row));
+  shown.autoRows = model.autoProfileRows();
+  // A row that went away with the security choices gives its place to the first row.
+  if (std::find(shown.rows.begin(), shown.rows.end(), selectedRow_) == shown.rows.end())
+    selectedRow_ = shown.rows.empty() ? ProfileRow::kProfileName : shown.rows.front();
+  if (!shown.rows.empty()) {
+    shown.editor = model.SelectRow(selectedRow_);
+    shown.editorLabel = model.Label(selectedRow_);
+  }
+  shown.commitEnabled = model.commitEnabled();
+  shown.deleteEnabled = model.deleteEnabled();
+  return shown;
+}
+
+void ProfileEditorPage::Render() {
+  RenderDropDown();
+  RenderList();
+  RenderEditor();
+  RenderButtons();
+}
+
+void ProfileEditorPage::RenderDropDown() {
+  QSignalBlocker blocker(profiles_);
+  profiles_->clear();
+  for (const DropDownEntry& entry : shown_.entries)
+    profiles_->addItem(ToQString(entry.name));
+  profiles_->setCurrentIndex(shown_.selectedEntry);
+}
+
+void ProfileEditorPage::RenderList() {
+  QSignalBlocker blocker(list_);
+  if (shown_.view == EditorView::kAutoProfile) {
+    list_->setColumnCount(1);
+    list_->setHorizontalHeaderLabels({ToQString(texts_.Load(kTextProfileTab))});
+    list_->setRowCount(static_cast<int>(shown_.autoRows.size()));
+    for (int row = 0; row < list_->rowCount(); ++row) {
+      const AutoProfileRow& entry = shown_.autoRows[static_cast<size_t>(row)];
+      QTableWidgetItem* item = NewItem(ToQString(entry.name));
+      item->setFlags(item->flags() | (adminMode_.on() ? Qt::ItemIsUserCheckable : Qt::NoItemFlags));
+      item->setCheckState(entry.checked ? Qt::Checked : Qt::Unchecked);
+      list_->setItem(row, 0, item);
+    }
+    return;
+  }
+  list_->setColumnCount(2);
+  list_->setHorizontalHeaderLabels(
+      {ToQString(texts_.Load(kTextProperty)), ToQString(texts_.Load(kTextValue))});
+  list_->setRowCount(static_cast<int>(shown_.rows.size()));
+  for (int row = 0; row < list_->rowCount(); ++row) {
+    const auto& [label, value] = shown_.cells[static_cast<size_t>(row)];
+    list_->setItem(row, kPropertyColumn, NewItem(ToQString(label)));
+    list_->setItem(row, kValueColumn, NewItem(ToQString(value)));
+  }
+  list_->resizeColumnToContents(kPropertyColumn);
+  auto selected = std::find(shown_.rows.begin(), shown_.rows.end(), selectedRow_);
+  if (selected != shown_.rows.end())
+    list_->setCurrentCell(static_cast<int>(selected - shown_.rows.begin()), kValueColumn);
+}
+
+void ProfileEditorPage::RenderEditor() {
+  const bool rows = shown_.view != EditorView::kAutoProfile && !shown_.rows.empty();
+  rowLabel_->setVisible(rows);
+  const ValueEditor& editor = shown_.editor;
+  const bool combo = editor.kind == ValueEditor::Kind::kCombo;
+  combo_->setVisible(rows && combo);
+  edit_->setVisible(rows && !combo);
+  if (!rows)
+    return;
+  rowLabel_->setText(ToQString(shown_.editorLabel));
+  QWidget* shownEditor = combo ? static_cast<QWidget*>(combo_) : edit_;
+  shownEditor->setAccessibleName(rowLabel_->text());
+  rowLabel_->setBuddy(shownEditor);
+  shownEditor->setEnabled(editor.enabled);
+  if (combo) {
+    combo_->clear();
+    for (const std::string& entry : editor.entries)
+      combo_->addItem(ToQString(entry));
+    combo_->setCurrentIndex(editor.selected);
+  } else {
+    edit_->setEchoMode(editor.masked ? QLineEdit::Password : QLineEdit::Normal);
+    edit_->setMaxLength(editor.maxLength > 0 ? static_cast<int>(editor.maxLength) : kNoLengthLimit);
+    edit_->setText(ToQString(editor.text));
+  }
+}
+
+void ProfileEditorPage::RenderButtons() {
+  const bool admin = adminMode_.on();
+  commit_->setEnabled(shown_.commitEnabled);
+  new_->setEnabled(admin);
+  delete_->setEnabled(shown_.deleteEnabled);
+}
+
+void ProfileEditorPage::RowSelected(int row) {
+  if (shown_.view == EditorView::kAutoProfile || row < 0 ||
+      row >= static_cast<int>(shown_.rows.size()))
+    return;
+  selectedRow_ = shown_.rows[static_cast<size_t>(row)];
+  Step([](ProfileEditorModel&) {});
+  RenderEditor();
+}
+
+void ProfileEditorPage::EntryChosen(int position) {
+  const ProfileRow row = selectedRow_;
+  std::optional<ChooserMode> mode;
+  ChooserResult current;
+  Step([row, position, &mode, &current](ProfileEditorModel& model) {
+    mode = model.ChooserFor(row, position);
+    if (mode)
+      current = model.CertificateChoice(row);
+    else
+      model.ChooseEntry(row, position);
+  });
+  // The chooser is a dialog of the window: it runs here, and only its result goes to the model.
+  if (mode) {
+    if (std::optional<ChooserResult> chosen = dialogs_.ChooseCertificate(*mode, current, this)) {
+      Step([row, &mode, &chosen](ProfileEditorModel& model) {
+        model.ChooseCertificate(row, *mode, *chosen);
+      });
+    }
+  }
+  // Rendered whole: a security choice adds or removes the credential rows.
+  Render();
+}
+
+void ProfileEditorPage::TextEdited(const QString& text) {
+  QByteArray utf8 = text.toUtf8();
+  const ProfileRow row = selectedRow_;
+  Step([row, &utf8](ProfileEditorModel& model) {
+    model.EditText(row, std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
+  });
+  utf8.fill('\0');
+  // The box keeps what the user is typing; only the list and the buttons follow.
+  RenderList();
+  RenderButtons();
+}
+
+void ProfileEditorPage::AutoProfileToggled(QTableWidgetItem* item) {
+  if (shown_.view != EditorView::kAutoProfile)
+    return;
+  const int row = item->row();
+  const bool checked = item->checkState() == Qt::Checked;
+  Step([row, checked](ProfileEditorModel& model) { model.SetAutoProfileChecked(row, checked); });
+  RenderButtons();
+}
+
+void ProfileEditorPage::New() {
+  if (!dialogs_.AddProfile(this))
+    return;
+  Step([](ProfileEditorModel& model) { model.ProfileAdded(); });
+  Render();
+}
+
+}  // namespace zpk::pages::profiles

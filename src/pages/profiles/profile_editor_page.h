@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/admin_mode.h"
+#include "app/prompt.h"
+#include "app/text_source.h"
+#include "controls/cross_thread_prompt.h"
+#include "controls/off_thread.h"
+#include "pages/profiles/certificate_chooser_model.h"
+#include "pages/profiles/editor_services.h"
+#include "pages/profiles/profile_editor_model.h"
+
+namespace zpk::pages::profiles {
+
+// The dialogs the editor opens over itself. The window gives them: the profile name dialog lives
+// with the connection pages.
+class EditorDialogs {
+ public:
+  virtual ~EditorDialogs() = default;
+  // "New": names and adds a profile; true when one was added.
+  virtual bool AddProfile(QWidget* parent) = 0;
+  // The certificate chooser: the result after OK, nothing after Cancel.
+  virtual std::optional<ChooserResult> ChooseCertificate(ChooserMode mode,
+                                                         const ChooserResult& current,
+                                                         QWidget* parent) = 0;
+};
+
+// The "Profile" page of the Manage Profiles sheet: the profile drop-down with "New" and "Delete",
+// the Property/Value list of the entry shown (a profile, the third-party record, or the checkable
+// auto-profile list), the selected row's value editor and "Commit". It renders ProfileEditorModel
+// and forwards the user's actions to it; administrator mode changes reach it at once. The model
+// reads and writes the registry and asks the driver, so it lives on the page's own worker thread.
+class ProfileEditorPage : public QWidget {
+  Q_OBJECT
+
+ public:
+  ProfileEditorPage(EditorServices& services, const app::TextSource& texts, app::Prompt& prompt,
+                    app::AdminMode& adminMode, EditorSettings settings, EditorDialogs& dialogs,
+                    QWidget* parent = nullptr);
+  ~ProfileEditorPage() override;
+
+  // The page comes to the front: reads the settings again and loads the drop-down's entry.
+  void Activate();
+  // Leaving the page or closing the sheet: asks about uncommitted changes; false keeps the page.
+  bool ConfirmLeave();
+
+ protected:
+  // Enter in the list or the value editor commits in administrator mode and never reaches the
+  // sheet, so it cannot close it.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // What the page shows, read from the model right after the step that changed it.
+  struct Shown {
+    std::vector<DropDownEntry> entries;
+    int selectedEntry = -1;
+    EditorView view = EditorView::kProfile;
+    std::vector<ProfileRow> rows;
+    std::vector<std::pair<std::string, std::string>> cells;  // label and value of each row
+    std::vector<AutoProfileRow> autoRows;
+    ValueEditor editor;
+    std::string editorLabel;
+    bool commitEnabled = false;
+    bool deleteEnabled = false;
+  };
+
+  // Every call into the model runs through here on the model's thread, followed by reading back
+  // what the page shows.
+  void Step(const std::function<void(ProfileEditorModel&)>& action);
+  Shown Read(ProfileEditorModel& model);
+  void Render();
+  void RenderDropDown();
+  void RenderList();
+  void RenderEditor();
+  void RenderButtons();
+  void RowSelected(int row);
+  void EntryChosen(int position);
+  void TextEdited(const QString& text);
+  void AutoProfileToggled(QTableWidgetItem* item);
+  void New();
+
+  const app::TextSource& texts_;
+  app::AdminMode& adminMode_;
+  EditorDialogs& dialogs_;
+  controls::OffThread modelThread_;
+  controls::CrossThreadPrompt prompt_;
+  // Made, used and destroyed on the model thread.
+  std::unique_ptr<ProfileEditorModel> model_;
+  int subscription_;
+  Shown shown_;
+  ProfileRow selectedRow_ = ProfileRow::kProfileName;
+  QComboBox* profiles_;
+  QPushButton* new_;
+  QPushButton* delete_;
+  QTableWidget* list_;
+  QLabel* rowLabel_;
+  QComboBox* combo_;
+  QLineEdit* edit_;
+  QPushButton* commit_;
+};
+
+}  // namespace zpk::pages::profiles

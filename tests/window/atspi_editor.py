@@ -1,0 +1,181 @@
+"""The "Profile" page of the Manage Profiles sheet, end to end through the accessibility bus: a
+WPA2-PSK profile made for the simulator's "Office" network and then used, the question about an
+edit left uncommitted, and the refused delete of the active profile."""
+import json
+import subprocess
+import time
+
+import pyatspi
+
+from atspi_e2e import Failure, eventually
+from atspi_globals import INSTALL_PASSWORD, keys, log_in, message, open_sheet, showing, \
+    shown_button, start, type_text
+
+CONFIGS_KEY = "HKLM\\SYSTEM\\CurrentControlSet\\Services\\MRW_CF\\MRWCF1\\Parms\\Configs"
+NEW_PROFILE = "Office WPA2"
+OFFICE_PASSPHRASE = "correct horse battery"
+QUESTION = "Changes NOT saved. Commit Changes?"
+# Rows of the profile view, from the top.
+SSID_ROW = 1
+WPA_ROW = 7
+ENCRYPTION_ROW = 8
+AUTHENTICATION_ROW = 9
+PASSPHRASE_ROW = 11
+
+
+def editor_page(h, sheet):
+    h.select_tab("Profile", sheet)
+    return eventually(lambda: h.find(sheet, lambda n: n.getRole() == pyatspi.ROLE_TABLE and
+                                     n.name == "Profile" and showing(n)), 15, "the property list")
+
+
+def click_tab(h, sheet, name):
+    """A real click: the tab's accessible action would wait for the question it raises."""
+    h.click(h.find(sheet, lambda n: n.getRole() == pyatspi.ROLE_PAGE_TAB and n.name == name))
+
+
+def select_row(h, table, row):
+    """Selects a row with the keyboard from the top of the list."""
+    cells = table.queryTable()
+    visible = next(cells.getAccessibleAt(r, 1) for r in range(cells.nRows)
+                   if showing(cells.getAccessibleAt(r, 1)))
+    h.click(visible)
+    keys("ctrl+Home", *(["Down"] * row))
+
+
+def value_box(h, sheet, label):
+    return eventually(lambda: h.find(sheet, lambda n: n.name == label and showing(n) and n.getRole()
+                                     in (pyatspi.ROLE_TEXT, pyatspi.ROLE_PASSWORD_TEXT)),
+                      15, 'the value box of "%s"' % label)
+
+
+def type_into_row(h, sheet, table, row, label, text):
+    select_row(h, table, row)
+    h.click(value_box(h, sheet, label))
+    keys("ctrl+a", "BackSpace")
+    type_text(text)
+
+
+def value_combo(h, sheet):
+    """The value drop-down: below the profile drop-down in the same column. (A drop-down is named
+    by its current entry.)"""
+    combos = [n for n in h.descendants(sheet)
+              if n.getRole() == pyatspi.ROLE_COMBO_BOX and showing(n)]
+    if len(combos) != 2:
+        return None
+    return max(combos, key=lambda n: n.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).y)
+
+
+def choose_in_row(h, sheet, table, row, label, entry):
+    """Selects a row and picks `entry` from its value drop-down, as a user does with the popup."""
+    select_row(h, table, row)
+    combo = eventually(lambda: value_combo(h, sheet), 15, 'the drop-down of "%s"' % label)
+    entries = eventually(lambda: [item.name for item in h.descendants(combo)
+                                  if item.getRole() == pyatspi.ROLE_LIST_ITEM] or None, 15,
+                         'the entries of "%s"' % label)
+    if entry not in entries:
+        raise Failure('no "%s" among %s' % (entry, entries))
+    h.click(combo)
+    time.sleep(0.5)
+    keys("Home", *(["Down"] * entries.index(entry)), "Return")
+    eventually(lambda: h.find(table, lambda n: n.name == entry and showing(n)), 15,
+               '"%s" in the list' % entry)
+
+
+def commit_done(h, sheet):
+    commit = shown_button(h, sheet, "Commit")
+    eventually(lambda: not commit.getState().contains(pyatspi.STATE_ENABLED), 15,
+               "the commit to finish")
+
+
+def logged_in_editor(h):
+    process = start(h)
+    sheet = open_sheet(h, process)
+    log_in(h, sheet, INSTALL_PASSWORD)
+    h.button(sheet, "Logout")
+    return process, sheet, editor_page(h, sheet)
+
+
+def profile_fields(h, name):
+    """The profile as `zpkctl profile show` prints it: field name -> text."""
+    lines = h.ctl("profile", "show", name).stdout.splitlines()
+    return dict(line.split(": ", 1) for line in lines if ": " in line)
+
+
+def active_config(h):
+    return int(h.ctl("reg", "query", CONFIGS_KEY, "ActiveConfig").stdout.split()[-1], 16)
+
+
+def case_editor_office(h):
+    process, sheet, table = logged_in_editor(h)
+    h.click(h.button(sheet, "New"))
+    name_dialog = h.dialog(process.pid, "Profile Name")
+    h.click(value_box(h, name_dialog, "Profile name"))
+    keys("ctrl+a", "BackSpace")
+    type_text(NEW_PROFILE)
+    keys("Return")
+    eventually(lambda: h.find(table, lambda n: n.name == NEW_PROFILE and showing(n)), 15,
+               "the new profile in the editor")
+
+    type_into_row(h, sheet, table, SSID_ROW, "SSID", "Office")
+    choose_in_row(h, sheet, table, WPA_ROW, "WPA", "WPA2")
+    choose_in_row(h, sheet, table, ENCRYPTION_ROW, "Encryption", "AES-CCMP")
+    choose_in_row(h, sheet, table, AUTHENTICATION_ROW, "Authentication", "PSK")
+    type_into_row(h, sheet, table, PASSPHRASE_ROW, "Passphrase", OFFICE_PASSPHRASE)
+    h.screenshot("editor")
+    h.click(shown_button(h, sheet, "Commit"))
+    commit_done(h, sheet)
+
+    shown = profile_fields(h, NEW_PROFILE)
+    if shown.get("SSID") != "Office" or "WPA2 PSK" not in shown.get("WEPType", ""):
+        raise Failure("profile as stored: %s" % shown)
+    keys("Escape")
+    eventually(lambda: not showing(sheet), 15, "the sheet to close")
+
+    # The main page's profile drop-down: the new profile is the next one.
+    combo = eventually(lambda: h.find(h.window, lambda n: n.getRole() == pyatspi.ROLE_COMBO_BOX
+                                      and showing(n)), 20, "the profile combo box")
+    extents = combo.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    subprocess.run(["xdotool", "mousemove", "--sync", str(extents.x + extents.width - 8),
+                    str(extents.y + extents.height // 2), "click", "1"], check=True, timeout=30)
+    time.sleep(0.5)
+    keys("Down", "Return")
+    eventually(lambda: active_config(h) == 2, 20, "the new profile active")
+
+    def connected_to_office():
+        status = json.loads(h.ctl("--json", "status", check=False).stdout or "{}")
+        return status.get("cardState") == 2 and "Office" in json.dumps(status)
+    eventually(connected_to_office, 40, "zpkctl status connected to Office")
+    h.stop_zpk(process)
+
+
+def case_editor_unsaved(h):
+    process, sheet, table = logged_in_editor(h)
+    type_into_row(h, sheet, table, SSID_ROW, "SSID", "Elsewhere")
+    click_tab(h, sheet, "Globals")
+    question = h.dialog(process.pid, QUESTION)
+    h.click(h.button(question, "Cancel"))
+    eventually(lambda: not showing(question), 15, "the question to close")
+    # Cancel keeps the page in front with the edit.
+    eventually(lambda: showing(table) and
+               h.find(table, lambda n: n.name == "Elsewhere" and showing(n)), 15,
+               "the editor with its edit")
+    click_tab(h, sheet, "Globals")
+    question = h.dialog(process.pid, QUESTION)
+    h.click(h.button(question, "No"))
+    eventually(lambda: not showing(table), 15, "the Globals page")
+    shown = profile_fields(h, "Office")
+    if shown.get("SSID") != "Office":
+        raise Failure("an uncommitted edit was stored: %s" % shown)
+    h.stop_zpk(process)
+
+
+def case_editor_delete_active(h):
+    process, sheet, table = logged_in_editor(h)
+    eventually(lambda: h.find(table, lambda n: n.name == "Office" and showing(n)), 15,
+               "the active profile in the editor")
+    h.click(h.button(sheet, "Delete"))
+    message(h, process, "Can't delete, active profile")
+    if "Office" not in h.ctl("profile", "list").stdout:
+        raise Failure("the active profile was deleted")
+    h.stop_zpk(process)

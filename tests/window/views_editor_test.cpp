@@ -1,0 +1,275 @@
+// The profile editor page under the offscreen platform, over an in-memory store. Its three views
+// are also saved as PNGs in ZPK_SCREENSHOT_DIR for review.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <thread>
+#include <vector>
+
+#include "app/admin_mode.h"
+#include "pages/profiles/editor_fixture.h"
+#include "pages/profiles/profile_editor_page.h"
+#include "store/credentials.h"
+#include "window/view_test_support.h"
+
+namespace zpk::pages::profiles {
+namespace {
+
+using R = ProfileRow;
+using testing::FindNamed;
+using testing::SaveScreenshot;
+
+class EditorViewTest : public testing::EditorFixture, public EditorDialogs {
+ protected:
+  EditorViewTest() { driver_.serviceLevel = 3; }
+
+  std::unique_ptr<ProfileEditorPage> Page() {
+    Services().cache.ReloadConfigs();
+    auto page = std::make_unique<ProfileEditorPage>(Services(), texts_, prompt_, adminMode_,
+                                                    settings_, *this);
+    page->resize(640, 460);
+    page->show();
+    profiles_ = FindNamed<QComboBox>(*page, "profileDropDown");
+    list_ = FindNamed<QTableWidget>(*page, "profileList");
+    combo_ = FindNamed<QComboBox>(*page, "valueCombo");
+    edit_ = FindNamed<QLineEdit>(*page, "valueEdit");
+    commit_ = FindNamed<QPushButton>(*page, "commitButton");
+    new_ = FindNamed<QPushButton>(*page, "newButton");
+    delete_ = FindNamed<QPushButton>(*page, "deleteButton");
+    page->Activate();
+    return page;
+  }
+
+  int RowOf(const QString& label) const {
+    for (int row = 0; row < list_->rowCount(); ++row) {
+      if (list_->item(row, 0)->text() == label)
+        return row;
+    }
+    ADD_FAILURE() << "no row " << label.toStdString();
+    return 0;
+  }
+  QString ValueOf(const QString& label) const { return list_->item(RowOf(label), 1)->text(); }
+  std::vector<QString> Labels() const {
+    std::vector<QString> labels;
+    for (int row = 0; row < list_->rowCount(); ++row)
+      labels.push_back(list_->item(row, 0)->text());
+    return labels;
+  }
+
+  void Pick(const QString& label, const QString& entry) {
+    list_->setCurrentCell(RowOf(label), 1);
+    int position = combo_->findText(entry);
+    ASSERT_GE(position, 0) << entry.toStdString();
+    combo_->activated(position);
+  }
+
+  void Type(const QString& label, const QString& text) {
+    list_->setCurrentCell(RowOf(label), 1);
+    edit_->selectAll();
+    QTest::keyClicks(edit_, text);
+  }
+
+  app::AdminMode adminMode_{true};
+  EditorSettings settings_;
+  std::vector<ChooserMode> chooserModes_;
+  std::optional<ChooserResult> chooserAnswer_;
+  std::vector<std::string> added_;
+  QComboBox* profiles_ = nullptr;
+  QTableWidget* list_ = nullptr;
+  QComboBox* combo_ = nullptr;
+  QLineEdit* edit_ = nullptr;
+  QPushButton* commit_ = nullptr;
+  QPushButton* new_ = nullptr;
+  QPushButton* delete_ = nullptr;
+
+ private:
+  // "New" in the window names the profile in its own dialog; here the name is given.
+  bool AddProfile(QWidget*) override {
+    if (added_.empty())
+      return false;
+    store::ProfileRecord record{};
+    store_.NewProfileDefaults(&record);
+    std::snprintf(record.ConfigName, sizeof record.ConfigName, "%s", added_.back().c_str());
+    return store_.AddProfile(&record) == 0;
+  }
+
+  std::optional<ChooserResult> ChooseCertificate(ChooserMode mode, const ChooserResult&,
+                                                 QWidget*) override {
+    chooserModes_.push_back(mode);
+    return chooserAnswer_;
+  }
+};
+
+TEST_F(EditorViewTest, ProfileViewEditsAndCommitsAProfile) {
+  Seed({"Office", "Guest"}, 2);
+  auto page = Page();
+  ASSERT_TRUE(profiles_ && list_ && combo_ && edit_ && commit_ && new_ && delete_);
+  EXPECT_EQ(profiles_->count(), 2);
+  EXPECT_EQ(profiles_->currentText(), QStringLiteral("Guest"));
+  EXPECT_EQ(Labels(), (std::vector<QString>{"Profile Name", "SSID", "Client Name", "Tx Power",
+                                            "Power Save", "Radio Mode", "Auth Type", "WPA",
+                                            "Encryption", "Authentication", "Fast Reauth"}));
+  EXPECT_EQ(ValueOf("Profile Name"), QStringLiteral("Guest"));
+  EXPECT_EQ(ValueOf("Power Save"), QStringLiteral("Fast"));
+  EXPECT_EQ(profiles_->accessibleName(), QStringLiteral("Profile:"));
+  EXPECT_FALSE(commit_->isEnabled());
+
+  profiles_->activated(0);
+  EXPECT_EQ(ValueOf("Profile Name"), QStringLiteral("Office"));
+  // The very first keystroke in a row is the user's, not the page filling the box.
+  list_->setCurrentCell(RowOf("SSID"), 1);
+  EXPECT_EQ(edit_->text(), QStringLiteral("Office"));
+  EXPECT_EQ(edit_->accessibleName(), QStringLiteral("SSID"));
+  QTest::keyClick(edit_, Qt::Key_2);
+  EXPECT_EQ(ValueOf("SSID"), QStringLiteral("Office2"));
+  EXPECT_TRUE(commit_->isEnabled());
+
+  Pick("WPA", "WPA2");
+  Pick("Encryption", "AES-CCMP");
+  Pick("Authentication", "PSK");
+  EXPECT_EQ(Labels().back(), QStringLiteral("Passphrase"));
+  list_->setCurrentCell(RowOf("Passphrase"), 1);
+  EXPECT_EQ(edit_->echoMode(), QLineEdit::Password);
+  EXPECT_EQ(edit_->maxLength(), 64);
+  Type("Passphrase", QStringLiteral("sesame-street"));
+  EXPECT_EQ(ValueOf("Passphrase"), QStringLiteral("*************"));
+  SaveScreenshot(*page, QStringLiteral("editor_profile_en"));
+
+  // Enter commits and stays on the page.
+  QTest::keyClick(edit_, Qt::Key_Return);
+  ASSERT_TRUE(Shown().empty()) << Shown().front();
+  EXPECT_EQ(prompt_.sounds, 1);
+  store::ProfileRecord stored{};
+  store_.ReadProfile(1, &stored);
+  EXPECT_STREQ(stored.SSID, "Office2");
+  EXPECT_EQ(store::GetPassphrase(stored), "sesame-street");
+  EXPECT_EQ(ValueOf("Passphrase"), QStringLiteral("******"));
+  EXPECT_FALSE(commit_->isEnabled());
+}
+
+TEST_F(EditorViewTest, ControlsFollowAdministratorModeAndDeleteRefusesTheActiveProfile) {
+  Seed({"Office", "Guest"});
+  adminMode_.Set(false);
+  auto page = Page();
+  EXPECT_FALSE(edit_->isEnabled());
+  EXPECT_FALSE(new_->isEnabled());
+  EXPECT_FALSE(delete_->isEnabled());
+  adminMode_.Set(true);
+  EXPECT_TRUE(edit_->isEnabled());
+  EXPECT_TRUE(new_->isEnabled());
+  QTest::mouseClick(delete_, Qt::LeftButton);
+  EXPECT_EQ(Shown(), std::vector<std::string>{"Can't delete, active profile"});
+
+  // "New" shows the added profile; a cancelled dialog changes nothing.
+  QTest::mouseClick(new_, Qt::LeftButton);
+  EXPECT_EQ(profiles_->count(), 2);
+  added_ = {"Lab"};
+  QTest::mouseClick(new_, Qt::LeftButton);
+  EXPECT_EQ(profiles_->count(), 3);
+  EXPECT_EQ(profiles_->currentText(), QStringLiteral("Lab"));
+  EXPECT_EQ(ValueOf("Profile Name"), QStringLiteral("Lab"));
+}
+
+TEST_F(EditorViewTest, ThirdPartyViewShowsItsFourRows) {
+  Seed({"Office"}, 0);
+  auto page = Page();
+  EXPECT_EQ(profiles_->itemText(0), QStringLiteral("ThirdPartyConfig"));
+  EXPECT_EQ(Labels(),
+            (std::vector<QString>{"Client Name", "Tx Power", "Power Save", "Radio Mode"}));
+  EXPECT_FALSE(delete_->isEnabled());
+  Pick("Tx Power", "20mW");
+  EXPECT_EQ(ValueOf("Tx Power"), QStringLiteral("20mW"));
+  SaveScreenshot(*page, QStringLiteral("editor_thirdparty_en"));
+}
+
+TEST_F(EditorViewTest, AutoProfileViewListsCheckableProfiles) {
+  Seed({"Office", "Guest", "Lab"});
+  ASSERT_EQ(globals_.UpdateGlobalConfig(
+                [](store::GlobalConfig& global) { global.autoProfile = 0x1 | 1u << 3; }),
+            0);
+  auto page = Page();
+  EXPECT_EQ(profiles_->currentText(), QStringLiteral("Auto Profile"));
+  EXPECT_FALSE(delete_->isEnabled());
+  EXPECT_FALSE(combo_->isVisible());
+  EXPECT_FALSE(edit_->isVisible());
+  ASSERT_EQ(list_->columnCount(), 1);
+  ASSERT_EQ(list_->rowCount(), 3);
+  // Office is active, Lab listed.
+  EXPECT_EQ(list_->item(0, 0)->checkState(), Qt::Checked);
+  EXPECT_EQ(list_->item(1, 0)->checkState(), Qt::Unchecked);
+  EXPECT_EQ(list_->item(2, 0)->checkState(), Qt::Checked);
+  SaveScreenshot(*page, QStringLiteral("editor_autoprofile_en"));
+
+  list_->item(1, 0)->setCheckState(Qt::Checked);
+  list_->item(2, 0)->setCheckState(Qt::Unchecked);
+  QTest::mouseClick(commit_, Qt::LeftButton);
+  EXPECT_EQ(+StoredGlobal().autoProfile, 0x1u | 1u << 1 | 1u << 2);
+}
+
+TEST_F(EditorViewTest, CertificateRowsOpenTheChooserOnTheWindow) {
+  Seed({"Tls"});
+  store::ProfileRecord record = Profile("Tls", 4, 5);
+  ASSERT_EQ(store::SetEapTlsCredentials(&record, "carol", nullptr, {}), 0);
+  ASSERT_EQ(store_.WriteProfile(1, &record), 0);
+  auto page = Page();
+  EXPECT_EQ(ValueOf("CA Cert"), QStringLiteral("None"));
+  list_->setCurrentCell(RowOf("CA Cert"), 1);
+  EXPECT_EQ(combo_->count(), 4);
+
+  // Cancel in the chooser changes nothing.
+  Pick("CA Cert", "Select Cert");
+  EXPECT_EQ(chooserModes_, std::vector<ChooserMode>{ChooserMode::kAuthority});
+  EXPECT_EQ(ValueOf("CA Cert"), QStringLiteral("None"));
+  EXPECT_FALSE(commit_->isEnabled());
+  EXPECT_EQ(combo_->currentText(), QStringLiteral("None"));
+
+  chooserAnswer_ = ChooserResult{"Kestu Root", platform::Thumbprint{0x0a, 0xff}};
+  Pick("CA Cert", "Select Cert");
+  EXPECT_EQ(ValueOf("CA Cert"), QStringLiteral("[Installed cert.]"));
+  Pick("User Cert", "Select Cert");
+  EXPECT_EQ(chooserModes_.back(), ChooserMode::kUser);
+  QTest::mouseClick(commit_, Qt::LeftButton);
+  store::ProfileRecord stored{};
+  store_.ReadProfile(1, &stored);
+  store::EapCredentials credentials;
+  ASSERT_EQ(store::GetEapTlsCredentials(&stored, &credentials), 0);
+  EXPECT_EQ(credentials.ca.kind, store::kCertThumbprint);
+  EXPECT_TRUE(credentials.hasUserCertificate);
+}
+
+TEST_F(EditorViewTest, TheDriverIsAskedOffTheWindowThread) {
+  Seed({"Office"});
+  auto page = Page();
+  list_->setCurrentCell(RowOf("Auth Type"), 1);
+  const std::vector<std::thread::id> callers = driver_.ServiceLevelCallers();
+  ASSERT_FALSE(callers.empty());
+  for (std::thread::id caller : callers)
+    EXPECT_NE(caller, std::this_thread::get_id());
+}
+
+TEST_F(EditorViewTest, LeavingAnEditedPageAsksToCommit) {
+  Seed({"Office"});
+  auto page = Page();
+  EXPECT_TRUE(page->ConfirmLeave());
+  Pick("Power Save", "CAM");
+  prompt_.answers = {app::Answer::kCancel, app::Answer::kNo};
+  EXPECT_FALSE(page->ConfirmLeave());
+  EXPECT_TRUE(commit_->isEnabled());
+  EXPECT_TRUE(page->ConfirmLeave());
+  EXPECT_EQ(prompt_.questions, std::vector<std::string>(2, "Changes NOT saved. Commit Changes?"));
+}
+
+}  // namespace
+}  // namespace zpk::pages::profiles
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
