@@ -256,17 +256,19 @@ def pages_and_dialogs(h, process, texts, language):
     h.select_tab(texts["configuration_tab"])
     h.click(h.button(h.window, texts["manage"]))
     sheet = h.dialog(process.pid, texts["manage"])
+    h.select_tab(texts["login_tab"], sheet)
     h.button(sheet, texts["login"])
     h.screenshot("login_" + language)
 
 
 ENGLISH = {"connected": "Status: Connected to Office", "summary_tab": "Diagnostics",
            "summary_line": "Status:  Connected to Office", "about": "About", "ok": "OK",
-           "configuration_tab": "Configuration", "manage": "Manage Profiles", "login": "Login"}
+           "configuration_tab": "Configuration", "manage": "Manage Profiles", "login": "Login",
+           "login_tab": "Admin Login"}
 SPANISH = {"connected": "Estado: Conectado a Office", "summary_tab": "Diagnóstico",
            "summary_line": "Estado:  Conectado a Office", "about": "Acerca de", "ok": "Aceptar",
            "configuration_tab": "Configuración", "manage": "Administrar perfiles",
-           "login": "Iniciar sesión"}
+           "login": "Iniciar sesión", "login_tab": "Inicio de sesión de administrador"}
 
 
 def case_connected(h):
