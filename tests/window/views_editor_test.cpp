@@ -242,6 +242,23 @@ TEST_F(EditorViewTest, CertificateRowsOpenTheChooserOnTheWindow) {
   EXPECT_TRUE(credentials.hasUserCertificate);
 }
 
+TEST_F(EditorViewTest, TabStepsThroughTheRowsFromTheValueEditor) {
+  Seed({"Office"});
+  auto page = Page();
+  list_->setCurrentCell(RowOf("SSID"), 1);
+  edit_->setFocus();
+  QTest::keyClick(edit_, Qt::Key_Tab);
+  EXPECT_EQ(list_->currentRow(), RowOf("Client Name"));
+  QTest::keyClick(edit_, Qt::Key_Tab);
+  EXPECT_EQ(list_->currentRow(), RowOf("Tx Power"));
+  EXPECT_EQ(combo_->accessibleName(), QStringLiteral("Tx Power"));
+  QTest::keyClick(combo_, Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(list_->currentRow(), RowOf("Client Name"));
+  list_->setCurrentCell(0, 1);
+  QTest::keyClick(edit_, Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(list_->currentRow(), list_->rowCount() - 1);
+}
+
 TEST_F(EditorViewTest, TheDriverIsAskedOffTheWindowThread) {
   Seed({"Office"});
   auto page = Page();

@@ -129,12 +129,30 @@ bool ProfileEditorPage::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress)
     return QWidget::eventFilter(watched, event);
   int key = static_cast<QKeyEvent*>(event)->key();
+  if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && watched != list_)
+    return StepThroughRows(key == Qt::Key_Backtab);
   if (key != Qt::Key_Return && key != Qt::Key_Enter)
     return QWidget::eventFilter(watched, event);
   if (adminMode_.on()) {
     Step([](ProfileEditorModel& model) { model.Commit(); });
     Render();
   }
+  return true;
+}
+
+bool ProfileEditorPage::StepThroughRows(bool backwards) {
+  const int count = list_->rowCount();
+  if (shown_.view == EditorView::kAutoProfile || count == 0)
+    return false;
+  const int row = list_->currentRow();
+  if (!backwards && row + 1 >= count) {
+    list_->clearSelection();
+    return false;  // past the last row the key moves the focus on
+  }
+  list_->setCurrentCell(backwards ? (row <= 0 ? count - 1 : row - 1) : row + 1, kValueColumn);
+  (combo_->isVisible() ? static_cast<QWidget*>(combo_) : edit_)->setFocus(Qt::TabFocusReason);
+  if (edit_->hasFocus())
+    edit_->selectAll();
   return true;
 }
 

@@ -58,7 +58,7 @@ class ProfileEditorPage : public QWidget {
 
  protected:
   // Enter in the list or the value editor commits in administrator mode and never reaches the
-  // sheet, so it cannot close it.
+  // sheet, so it cannot close it. Tab and Shift+Tab in the value editor step through the rows.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -86,6 +86,9 @@ class ProfileEditorPage : public QWidget {
   void RenderEditor();
   void RenderButtons();
   void RowSelected(int row);
+  // Selects the next (or previous, wrapping) row and focuses its value editor; false past the
+  // last row, where the key keeps its normal effect.
+  bool StepThroughRows(bool backwards);
   void EntryChosen(int position);
   void TextEdited(const QString& text);
   void AutoProfileToggled(QTableWidgetItem* item);
