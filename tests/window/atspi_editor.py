@@ -2,7 +2,6 @@
 WPA2-PSK profile made for the simulator's "Office" network and then used, the question about an
 edit left uncommitted, and the refused delete of the active profile."""
 import json
-import subprocess
 import time
 
 import pyatspi
@@ -10,8 +9,8 @@ import pyatspi
 from atspi_e2e import Failure, eventually
 from atspi_globals import INSTALL_PASSWORD, keys, log_in, message, open_sheet, showing, \
     shown_button, start, type_text
+from atspi_mainpage import active_config, pick_next_profile, wait_connected
 
-CONFIGS_KEY = "HKLM\\SYSTEM\\CurrentControlSet\\Services\\MRW_CF\\MRWCF1\\Parms\\Configs"
 NEW_PROFILE = "Office WPA2"
 OFFICE_PASSPHRASE = "correct horse battery"
 QUESTION = "Changes NOT saved. Commit Changes?"
@@ -102,10 +101,6 @@ def profile_fields(h, name):
     return dict(line.split(": ", 1) for line in lines if ": " in line)
 
 
-def active_config(h):
-    return int(h.ctl("reg", "query", CONFIGS_KEY, "ActiveConfig").stdout.split()[-1], 16)
-
-
 def case_editor_office(h):
     process, sheet, table = logged_in_editor(h)
     h.click(h.button(sheet, "New"))
@@ -133,19 +128,13 @@ def case_editor_office(h):
     eventually(lambda: not showing(sheet), 15, "the sheet to close")
 
     # The main page's profile drop-down: the new profile is the next one.
-    combo = eventually(lambda: h.find(h.window, lambda n: n.getRole() == pyatspi.ROLE_COMBO_BOX
-                                      and showing(n)), 20, "the profile combo box")
-    extents = combo.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    subprocess.run(["xdotool", "mousemove", "--sync", str(extents.x + extents.width - 8),
-                    str(extents.y + extents.height // 2), "click", "1"], check=True, timeout=30)
-    time.sleep(0.5)
-    keys("Down", "Return")
+    pick_next_profile(eventually(lambda: h.find(h.window, lambda n: n.getRole() ==
+                                                 pyatspi.ROLE_COMBO_BOX and showing(n)),
+                                 20, "the profile combo box"))
     eventually(lambda: active_config(h) == 2, 20, "the new profile active")
-
-    def connected_to_office():
-        status = json.loads(h.ctl("--json", "status", check=False).stdout or "{}")
-        return status.get("cardState") == 2 and "Office" in json.dumps(status)
-    eventually(connected_to_office, 40, "zpkctl status connected to Office")
+    wait_connected(h, NEW_PROFILE)
+    if json.loads(h.ctl("--json", "status").stdout).get("ssid") != "Office":
+        raise Failure("not connected to Office")
     h.stop_zpk(process)
 
 

@@ -135,6 +135,24 @@ def active_config(h):
     return int(output.split()[-1], 16)
 
 
+def pick_next_profile(combo):
+    """The arrow at the right edge of the main page's profile drop-down opens the list; Down and
+    Enter pick the profile after the active one."""
+    extents = combo.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    subprocess.run(["xdotool", "mousemove", "--sync", str(extents.x + extents.width - 8),
+                    str(extents.y + extents.height // 2), "click", "1"], check=True, timeout=30)
+    time.sleep(0.5)
+    key("Down", "Return")
+
+
+def wait_connected(h, profile):
+    """Until `zpkctl status` shows the adapter connected with `profile`."""
+    def connected():
+        status = json.loads(h.ctl("--json", "status", check=False).stdout or "{}")
+        return status.get("cardState") == 2 and status.get("configName") == profile
+    eventually(connected, 40, "zpkctl status connected with %s" % profile)
+
+
 def case_choose_profile(h):
     h.start_simulator()
     with open(h.dir + "/admin", "w") as secret:
@@ -146,18 +164,9 @@ def case_choose_profile(h):
                                       and showing(n)), 20, "the profile combo box")
     eventually(lambda: combo.name or True, 5, "combo")
     before = active_config(h)
-    extents = combo.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    # The arrow at the right edge opens the list; Down and Enter pick the next profile.
-    subprocess.run(["xdotool", "mousemove", "--sync", str(extents.x + extents.width - 8),
-                    str(extents.y + extents.height // 2), "click", "1"], check=True, timeout=30)
-    time.sleep(0.5)
-    key("Down", "Return")
+    pick_next_profile(combo)
     eventually(lambda: active_config(h) == 2, 20, "ActiveConfig 2 (was %d)" % before)
-
-    def connected_to_guest():
-        status = json.loads(h.ctl("--json", "status", check=False).stdout or "{}")
-        return status.get("cardState") == 2 and "Guest" in json.dumps(status)
-    eventually(connected_to_guest, 40, "zpkctl status connected to Guest")
+    wait_connected(h, "Guest")
     h.stop_zpk(process)
 
 

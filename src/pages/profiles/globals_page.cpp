@@ -1,7 +1,6 @@
 #include "pages/profiles/globals_page.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -10,25 +9,14 @@
 #include "controls/window_thread.h"
 #include "pages/profiles/channel_select_dialog.h"
 #include "pages/profiles/profiles_texts.h"
+#include "pages/profiles/property_list.h"
 
 namespace zpk::pages::profiles {
 
 namespace {
 
-constexpr int kPropertyColumn = 0;
-constexpr int kValueColumn = 1;
-// The list takes five eighths of the width, the editor column the rest.
-constexpr int kListStretch = 5;
-constexpr int kEditorStretch = 3;
-
 QString ToQString(const std::string& text) {
   return QString::fromStdString(text);
-}
-
-QTableWidgetItem* NewItem(const QString& text) {
-  auto* item = new QTableWidgetItem(text);
-  item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-  return item;
 }
 
 }  // namespace
@@ -54,16 +42,11 @@ GlobalsPage::GlobalsPage(EditorServices& services, const app::TextSource& texts,
   list_->setHorizontalHeaderLabels(
       {ToQString(texts.Load(kTextProperty)), ToQString(texts.Load(kTextValue))});
   list_->setAccessibleName(ToQString(texts.Load(kTextGlobalsTab)));
-  list_->verticalHeader()->hide();
-  list_->horizontalHeader()->setStretchLastSection(true);
-  list_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  list_->setSelectionMode(QAbstractItemView::SingleSelection);
-  list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  list_->setShowGrid(true);
+  SetUpPropertyList(*list_);
   for (int row = 0; row < kGlobalsRowCount; ++row) {
     list_->setItem(row, kPropertyColumn,
-                   NewItem(ToQString(model_->Label(static_cast<GlobalsRow>(row)))));
-    list_->setItem(row, kValueColumn, NewItem({}));
+                   NewListItem(ToQString(model_->Label(static_cast<GlobalsRow>(row)))));
+    list_->setItem(row, kValueColumn, NewListItem({}));
   }
   list_->resizeColumnToContents(kPropertyColumn);
   list_->setObjectName(QStringLiteral("globalsList"));
@@ -168,22 +151,7 @@ void GlobalsPage::Show(const Shown& shown, bool refillEditor) {
 
 void GlobalsPage::FillEditor(const ValueEditor& editor) {
   rowLabel_->setText(list_->item(static_cast<int>(SelectedRow()), kPropertyColumn)->text());
-  const bool combo = editor.kind == ValueEditor::Kind::kCombo;
-  combo_->setVisible(combo);
-  edit_->setVisible(!combo);
-  QWidget* shown = combo ? static_cast<QWidget*>(combo_) : edit_;
-  shown->setAccessibleName(rowLabel_->text());
-  shown->setEnabled(editor.enabled);
-  if (combo) {
-    combo_->clear();
-    for (const std::string& entry : editor.entries)
-      combo_->addItem(ToQString(entry));
-    combo_->setCurrentIndex(editor.selected);
-  } else {
-    edit_->setEchoMode(editor.masked ? QLineEdit::Password : QLineEdit::Normal);
-    edit_->setMaxLength(editor.maxLength > 0 ? static_cast<int>(editor.maxLength) : 32767);
-    edit_->setText(ToQString(editor.text));
-  }
+  ShowValueEditor(editor, rowLabel_->text(), *combo_, *edit_);
 }
 
 void GlobalsPage::TextEdited(const QString& text) {

@@ -1,33 +1,20 @@
 #include "pages/profiles/profile_editor_page.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "pages/profiles/profiles_texts.h"
+#include "pages/profiles/property_list.h"
 
 namespace zpk::pages::profiles {
 
 namespace {
 
-constexpr int kPropertyColumn = 0;
-constexpr int kValueColumn = 1;
-// The list takes five eighths of the width, the editor column the rest.
-constexpr int kListStretch = 5;
-constexpr int kEditorStretch = 3;
-constexpr int kNoLengthLimit = 32767;
-
 QString ToQString(const std::string& text) {
   return QString::fromStdString(text);
-}
-
-QTableWidgetItem* NewItem(const QString& text) {
-  auto* item = new QTableWidgetItem(text);
-  item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-  return item;
 }
 
 }  // namespace
@@ -58,12 +45,7 @@ ProfileEditorPage::ProfileEditorPage(EditorServices& services, const app::TextSo
   profileLabel->setBuddy(profiles_);
   profiles_->setAccessibleName(profileLabel->text());
   list_->setAccessibleName(ToQString(texts.Load(kTextProfileTab)));
-  list_->verticalHeader()->hide();
-  list_->horizontalHeader()->setStretchLastSection(true);
-  list_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  list_->setSelectionMode(QAbstractItemView::SingleSelection);
-  list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  list_->setShowGrid(true);
+  SetUpPropertyList(*list_);
   for (QPushButton* button : {new_, delete_, commit_})
     button->setAccessibleName(button->text());
   profiles_->setObjectName(QStringLiteral("profileDropDown"));
@@ -221,7 +203,7 @@ void ProfileEditorPage::RenderList() {
     list_->setRowCount(static_cast<int>(shown_.autoRows.size()));
     for (int row = 0; row < list_->rowCount(); ++row) {
       const AutoProfileRow& entry = shown_.autoRows[static_cast<size_t>(row)];
-      QTableWidgetItem* item = NewItem(ToQString(entry.name));
+      QTableWidgetItem* item = NewListItem(ToQString(entry.name));
       item->setFlags(item->flags() | (adminMode_.on() ? Qt::ItemIsUserCheckable : Qt::NoItemFlags));
       item->setCheckState(entry.checked ? Qt::Checked : Qt::Unchecked);
       list_->setItem(row, 0, item);
@@ -234,8 +216,8 @@ void ProfileEditorPage::RenderList() {
   list_->setRowCount(static_cast<int>(shown_.rows.size()));
   for (int row = 0; row < list_->rowCount(); ++row) {
     const auto& [label, value] = shown_.cells[static_cast<size_t>(row)];
-    list_->setItem(row, kPropertyColumn, NewItem(ToQString(label)));
-    list_->setItem(row, kValueColumn, NewItem(ToQString(value)));
+    list_->setItem(row, kPropertyColumn, NewListItem(ToQString(label)));
+    list_->setItem(row, kValueColumn, NewListItem(ToQString(value)));
   }
   list_->resizeColumnToContents(kPropertyColumn);
   auto selected = std::find(shown_.rows.begin(), shown_.rows.end(), selectedRow_);
@@ -246,27 +228,14 @@ void ProfileEditorPage::RenderList() {
 void ProfileEditorPage::RenderEditor() {
   const bool rows = shown_.view != EditorView::kAutoProfile && !shown_.rows.empty();
   rowLabel_->setVisible(rows);
-  const ValueEditor& editor = shown_.editor;
-  const bool combo = editor.kind == ValueEditor::Kind::kCombo;
-  combo_->setVisible(rows && combo);
-  edit_->setVisible(rows && !combo);
-  if (!rows)
+  if (!rows) {
+    combo_->hide();
+    edit_->hide();
     return;
-  rowLabel_->setText(ToQString(shown_.editorLabel));
-  QWidget* shownEditor = combo ? static_cast<QWidget*>(combo_) : edit_;
-  shownEditor->setAccessibleName(rowLabel_->text());
-  rowLabel_->setBuddy(shownEditor);
-  shownEditor->setEnabled(editor.enabled);
-  if (combo) {
-    combo_->clear();
-    for (const std::string& entry : editor.entries)
-      combo_->addItem(ToQString(entry));
-    combo_->setCurrentIndex(editor.selected);
-  } else {
-    edit_->setEchoMode(editor.masked ? QLineEdit::Password : QLineEdit::Normal);
-    edit_->setMaxLength(editor.maxLength > 0 ? static_cast<int>(editor.maxLength) : kNoLengthLimit);
-    edit_->setText(ToQString(editor.text));
   }
+  rowLabel_->setText(ToQString(shown_.editorLabel));
+  ShowValueEditor(shown_.editor, rowLabel_->text(), *combo_, *edit_);
+  rowLabel_->setBuddy(combo_->isVisibleTo(this) ? static_cast<QWidget*>(combo_) : edit_);
 }
 
 void ProfileEditorPage::RenderButtons() {
