@@ -20,4 +20,8 @@ void CrossThreadPrompt::InformationSound() {
   CallOnThreadOf(owner_, [&] { windowPrompt_.InformationSound(); });
 }
 
+bool CrossThreadGate::Request() {
+  return CallOnThreadOf(owner_, [&] { return windowGate_.Request(); });
+}
+
 }  // namespace zpk::controls

@@ -5,8 +5,9 @@
 
 #include "app/prompt.h"
 
-// The prompt a page model gets when it runs on the page's worker thread: each message or
-// question is shown by the window's own prompt on the window thread while the worker waits.
+// The prompt and the administrator's gate a page model gets when it runs on the page's worker
+// thread: each message, question or password prompt is shown by the window's own on the window
+// thread while the worker waits.
 
 namespace zpk::controls {
 
@@ -23,6 +24,19 @@ class CrossThreadPrompt : public app::Prompt {
 
  private:
   app::Prompt& windowPrompt_;
+  QObject& owner_;
+};
+
+class CrossThreadGate : public app::AdminGate {
+ public:
+  // `owner` is a widget of the window thread that outlives this gate.
+  CrossThreadGate(app::AdminGate& windowGate, QObject& owner)
+      : windowGate_(windowGate), owner_(owner) {}
+
+  bool Request() override;
+
+ private:
+  app::AdminGate& windowGate_;
   QObject& owner_;
 };
 

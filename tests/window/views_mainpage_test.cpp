@@ -27,16 +27,14 @@
 #include "session/session.h"
 #include "store/fake_driver.h"
 #include "store/store_results.h"
+#include "window/view_test_support.h"
 
 namespace zpk {
 namespace {
 
 using testing::Network;
-
-void SaveScreenshot(QWidget& widget, const QString& name) {
-  QDir().mkpath(QStringLiteral(ZPK_SCREENSHOT_DIR));
-  widget.grab().save(QStringLiteral(ZPK_SCREENSHOT_DIR "/views_%1.png").arg(name));
-}
+using testing::SaveScreenshot;
+using testing::WhenShown;
 
 // The fake driver behind a lock: the page's workers use it from their threads.
 class LockedDriver : public adapter::DriverCommands {
@@ -169,7 +167,7 @@ TEST_F(MainPageViewTest, ScanDialogListsNetworksActiveOnTop) {
   auto page = Page();
   connection::ScanDialog& dialog = page->scanDialog();
   QStringList rows;
-  QTimer::singleShot(0, &dialog, [&] {
+  WhenShown(dialog, [&] {
     WaitFor([&] { return dialog.list().topLevelItemCount() == 4; });
     for (int i = 0; i < dialog.list().topLevelItemCount(); ++i) {
       QTreeWidgetItem* item = dialog.list().topLevelItem(i);
@@ -193,7 +191,7 @@ TEST_F(MainPageViewTest, ProfileNameDialogAddsAFreeSsidAtOnce) {
   EXPECT_EQ(session_->store().ReadProfileByName("Cafe", &added), store::kResultDone);
 
   // A taken name waits for the user with the SSID proposed.
-  QTimer::singleShot(0, &dialog, [&] {
+  WhenShown(dialog, [&] {
     EXPECT_EQ(dialog.nameBox().text(), QStringLiteral("Guest"));
     SaveScreenshot(dialog, QStringLiteral("profile_name_en"));
     dialog.nameBox().setText(QStringLiteral("Guest 2"));

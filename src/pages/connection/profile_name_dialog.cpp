@@ -22,7 +22,11 @@ QString Text(const app::TextSource& texts, int number) {
 ProfileNameDialog::ProfileNameDialog(store::ConfigStore& store, session::wifiManager& cache,
                                      app::Prompt& prompt, const app::TextSource& texts,
                                      QWidget* parent)
-    : QDialog(parent), model_(store, cache, prompt, texts), name_(new QLineEdit(this)) {
+    : QDialog(parent),
+      modelThread_(QStringLiteral("profile name")),
+      prompt_(prompt, *this),
+      model_(store, cache, prompt_, texts),
+      name_(new QLineEdit(this)) {
   setAttribute(Qt::WA_WindowPropagation);
   setWindowTitle(Text(texts, kTextProfileNameTitle));
   auto* layout = new QVBoxLayout(this);
@@ -41,7 +45,7 @@ ProfileNameDialog::ProfileNameDialog(store::ConfigStore& store, session::wifiMan
 }
 
 int ProfileNameDialog::Run(const std::optional<ProfilePreset>& preset) {
-  bool atOnce = model_.Start(preset);
+  bool atOnce = modelThread_.RunAndWait<bool>([&] { return model_.Start(preset); });
   name_->setText(QString::fromStdString(model_.proposal()));
   setResult(Rejected);
   if (atOnce) {
@@ -52,7 +56,8 @@ int ProfileNameDialog::Run(const std::optional<ProfilePreset>& preset) {
 }
 
 void ProfileNameDialog::accept() {
-  switch (model_.Accept(name_->text().toStdString())) {
+  const std::string typed = name_->text().toStdString();
+  switch (modelThread_.RunAndWait<NameOutcome>([&] { return model_.Accept(typed); })) {
     case NameOutcome::kStay:
       name_->setFocus();
       return;

@@ -4,12 +4,15 @@
 #include <QLineEdit>
 #include <optional>
 
+#include "controls/cross_thread_prompt.h"
+#include "controls/off_thread.h"
 #include "pages/connection/profile_name_model.h"
 
 namespace zpk::connection {
 
 // "Enter a unique name for this profile:": names a new profile and adds it. Ends with Accepted
 // only when the profile was added; a refused or failed add ends as Rejected after its message.
+// The model's registry reads and writes run on the dialog's worker thread.
 class ProfileNameDialog : public QDialog {
   Q_OBJECT
 
@@ -26,6 +29,8 @@ class ProfileNameDialog : public QDialog {
   QLineEdit& nameBox() { return *name_; }
 
  private:
+  controls::OffThread modelThread_;
+  controls::CrossThreadPrompt prompt_;
   ProfileNameModel model_;
   QLineEdit* name_;
 };

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QResizeEvent>
 
+#include "controls/window_thread.h"
 #include "pages/connection/connection_texts.h"
 #include "pages/connection/page_frame.h"
 #include "pages/connection/profile_name_dialog.h"
@@ -27,6 +28,9 @@ QString Text(const app::TextSource& texts, int number) {
 ScanDialog::ScanDialog(PageContext context, QWidget* parent)
     : QDialog(parent),
       context_(std::move(context)),
+      storeThread_(QStringLiteral("scan store")),
+      prompt_(context_.prompt, *this),
+      gate_(context_.gate, *this),
       model_(
           context_.scan,
           [this](std::function<void()> call) {
@@ -63,7 +67,8 @@ ScanDialog::ScanDialog(PageContext context, QWidget* parent)
 }
 
 int ScanDialog::Run() {
-  ScanPreferences preferences = ReadScanPreferences(context_.session.access());
+  const ScanPreferences preferences = storeThread_.RunAndWait<ScanPreferences>(
+      [this] { return ReadScanPreferences(context_.session.access()); });
   profileMade_ = false;
   refresh_->setVisible(preferences.refreshButton);
   configure_->setEnabled(false);
@@ -140,12 +145,15 @@ void ScanDialog::Configure() {
   // A copy: scans go on merging while the questions are open.
   ScanRow shown = *row;
   ScanConfigureServices services{context_.canWriteConfig,
-                                 context_.gate,
+                                 gate_,
                                  context_.session.store(),
-                                 context_.prompt,
+                                 prompt_,
                                  context_.texts,
-                                 [this](const ProfilePreset& preset) { return NameProfile(preset); }};
-  if (ConfigureFromRow(shown, services)) {
+                                 [this](const ProfilePreset& preset) {
+                                   return controls::CallOnThreadOf(
+                                       *this, [&] { return NameProfile(preset); });
+                                 }};
+  if (storeThread_.RunAndWait<bool>([&] { return ConfigureFromRow(shown, services); })) {
     profileMade_ = true;
     accept();
   }

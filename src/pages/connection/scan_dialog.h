@@ -9,6 +9,8 @@
 #include "app/preferences.h"
 #include "app/prompt.h"
 #include "app/text_source.h"
+#include "controls/cross_thread_prompt.h"
+#include "controls/off_thread.h"
 #include "pages/connection/page_context.h"
 #include "pages/connection/scan_configure.h"
 #include "pages/connection/scan_dialog_model.h"
@@ -26,7 +28,8 @@ void FillScanList(QTreeWidget& list, const ScanList& rows);
 uint64_t RowIdOf(const QTreeWidgetItem& item);
 
 // "Scan": the networks around, kept up to date by scans on a worker, and "Configure", which makes
-// a profile from the selected network.
+// a profile from the selected network. Its registry reads and writes run on a worker of their
+// own, whose questions come up on the window thread.
 class ScanDialog : public QDialog {
   Q_OBJECT
 
@@ -55,6 +58,9 @@ class ScanDialog : public QDialog {
   bool NameProfile(const ProfilePreset& preset);
 
   PageContext context_;
+  controls::OffThread storeThread_;
+  controls::CrossThreadPrompt prompt_;
+  controls::CrossThreadGate gate_;
   ScanDialogModel model_;
   QTreeWidget* list_;
   QPushButton* refresh_;
