@@ -21,8 +21,9 @@ ManageProfilesSheet::ManageProfilesSheet(AdminMode& adminMode, AdminChecks& chec
       editors_(editors),
       prompt_(this),
       tabs_(new QTabWidget(this)),
-      editor_(new pages::profiles::ProfileEditorPage(editors, texts, prompt_, adminMode,
-                                                     std::move(settings), *this, tabs_)),
+      editor_(new pages::profiles::ProfileEditorPage(
+          editors, texts, prompt_, adminMode, std::move(settings), *this,
+          ButtonHeight(preferences.manageProfilesButtonHeight), tabs_)),
       globals_(new pages::profiles::GlobalsPage(editors, texts, prompt_, adminMode, tabs_)) {
   setWindowTitle(QString::fromStdString(texts.Load(kTextManageProfiles)));
   auto* layout = new QVBoxLayout(this);

@@ -71,6 +71,8 @@ Preferences ReadPreferences(platform::Registry& registry) {
   preferences.configButtonHeight = ReadDword(registry, "buttonHeight", "Config");
   preferences.diagsButtonHeight = ReadDword(registry, "buttonHeight", "Diags");
   preferences.utilitiesButtonHeight = ReadDword(registry, "buttonHeight", "Diags\\Utilities");
+  preferences.manageProfilesButtonHeight =
+      ReadDword(registry, "buttonHeight", "Config\\ManageProfiles");
   return preferences;
 }
 

@@ -50,10 +50,12 @@ struct Preferences {
   uint32_t fontHeight = 0;  // 0: none configured
   std::optional<uint32_t> notification;
   // "buttonHeight" under a page's own subkey of the preferences key: "Config" (the main page's
-  // buttons), "Diags" ("About" and "Advanced"), "Diags\Utilities" (the Utilities buttons).
+  // buttons), "Diags" ("About" and "Advanced"), "Diags\Utilities" (the Utilities buttons),
+  // "Config\ManageProfiles" (the profile editor's buttons).
   std::optional<uint32_t> configButtonHeight;
   std::optional<uint32_t> diagsButtonHeight;
   std::optional<uint32_t> utilitiesButtonHeight;
+  std::optional<uint32_t> manageProfilesButtonHeight;
 };
 
 // A stored button height in pixels, 0 (the button's own height) when missing; a value beyond any

@@ -87,8 +87,10 @@ TEST_F(PreferencesTest, EachPageReadsTheButtonHeightOfItsOwnSubkey) {
   SetDword("buttonHeight", 999);  // the preferences key itself names no page
   SetDword("buttonHeight", 40, "Config");
   SetDword("buttonHeight", 28, "Diags\\Utilities");
+  SetDword("buttonHeight", 50, "Config\\ManageProfiles");
   Preferences preferences = ReadPreferences(registry_);
   EXPECT_EQ(preferences.configButtonHeight, 40u);
+  EXPECT_EQ(preferences.manageProfilesButtonHeight, 50u);
   EXPECT_FALSE(preferences.diagsButtonHeight);
   EXPECT_EQ(preferences.utilitiesButtonHeight, 28u);
   struct Case {

@@ -31,7 +31,7 @@ class EditorViewTest : public testing::EditorFixture, public EditorDialogs {
   std::unique_ptr<ProfileEditorPage> Page() {
     Services().cache.ReloadConfigs();
     auto page = std::make_unique<ProfileEditorPage>(Services(), texts_, prompt_, adminMode_,
-                                                    settings_, *this);
+                                                    settings_, *this, buttonHeight_);
     page->resize(640, 460);
     page->show();
     profiles_ = FindNamed<QComboBox>(*page, "profileDropDown");
@@ -76,6 +76,7 @@ class EditorViewTest : public testing::EditorFixture, public EditorDialogs {
 
   app::AdminMode adminMode_{true};
   EditorSettings settings_;
+  int buttonHeight_ = 0;
   std::vector<ChooserMode> chooserModes_;
   std::optional<ChooserResult> chooserAnswer_;
   std::vector<std::string> added_;
@@ -173,6 +174,14 @@ TEST_F(EditorViewTest, ControlsFollowAdministratorModeAndDeleteRefusesTheActiveP
   EXPECT_EQ(profiles_->count(), 3);
   EXPECT_EQ(profiles_->currentText(), QStringLiteral("Lab"));
   EXPECT_EQ(ValueOf("Profile Name"), QStringLiteral("Lab"));
+}
+
+TEST_F(EditorViewTest, StoredButtonHeightSizesTheButtons) {
+  Seed({"Office"});
+  buttonHeight_ = 44;
+  auto page = Page();
+  for (QPushButton* button : {new_, delete_, commit_})
+    EXPECT_EQ(button->height(), 44);
 }
 
 TEST_F(EditorViewTest, ThirdPartyViewShowsItsFourRows) {

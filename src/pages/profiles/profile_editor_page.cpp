@@ -22,7 +22,7 @@ QString ToQString(const std::string& text) {
 ProfileEditorPage::ProfileEditorPage(EditorServices& services, const app::TextSource& texts,
                                      app::Prompt& prompt, app::AdminMode& adminMode,
                                      EditorSettings settings, EditorDialogs& dialogs,
-                                     QWidget* parent)
+                                     int buttonHeight, QWidget* parent)
     : QWidget(parent),
       texts_(texts),
       adminMode_(adminMode),
@@ -46,8 +46,11 @@ ProfileEditorPage::ProfileEditorPage(EditorServices& services, const app::TextSo
   profiles_->setAccessibleName(profileLabel->text());
   list_->setAccessibleName(ToQString(texts.Load(kTextProfileTab)));
   SetUpPropertyList(*list_);
-  for (QPushButton* button : {new_, delete_, commit_})
+  for (QPushButton* button : {new_, delete_, commit_}) {
     button->setAccessibleName(button->text());
+    if (buttonHeight > 0)
+      button->setFixedHeight(buttonHeight);
+  }
   profiles_->setObjectName(QStringLiteral("profileDropDown"));
   new_->setObjectName(QStringLiteral("newButton"));
   delete_->setObjectName(QStringLiteral("deleteButton"));

@@ -46,9 +46,10 @@ class ProfileEditorPage : public QWidget {
   Q_OBJECT
 
  public:
+  // `buttonHeight` 0 keeps the buttons' own height.
   ProfileEditorPage(EditorServices& services, const app::TextSource& texts, app::Prompt& prompt,
                     app::AdminMode& adminMode, EditorSettings settings, EditorDialogs& dialogs,
-                    QWidget* parent = nullptr);
+                    int buttonHeight = 0, QWidget* parent = nullptr);
   ~ProfileEditorPage() override;
 
   // The page comes to the front: reads the settings again and loads the drop-down's entry.
