@@ -39,7 +39,7 @@ ManageProfilesSheet::ManageProfilesSheet(AdminMode& adminMode, AdminChecks& chec
   connect(tabs_, &QTabWidget::currentChanged, this, &ManageProfilesSheet::TabChanged);
 }
 
-int ManageProfilesSheet::Run() {
+int ManageProfilesSheet::Run(bool scanCreated) {
   QWidget* owner = parentWidget();
   Rect parent = owner ? Rect{owner->x(), owner->y(), owner->width(), owner->height()} : Rect{};
   ApplyRect(*this, PlaceSecondarySheet(UsableScreen(*this), parent, {parent.width, parent.height},
@@ -48,6 +48,8 @@ int ManageProfilesSheet::Run() {
     editor_->Activate();
   else
     tabs_->setCurrentIndex(0);  // activates the editor through TabChanged
+  if (scanCreated)
+    editor_->ShowAddedProfile();
   return exec();
 }
 

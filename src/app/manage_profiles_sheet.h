@@ -29,8 +29,9 @@ class ManageProfilesSheet : public QDialog, private pages::profiles::EditorDialo
   QTabWidget& tabs() { return *tabs_; }
   pages::profiles::ProfileEditorPage& editorPage() { return *editor_; }
   pages::profiles::GlobalsPage& globalsPage() { return *globals_; }
-  // Sizes and centres the sheet, then runs it modally.
-  int Run();
+  // Sizes and centres the sheet, then runs it modally; `scanCreated` shows the profile the scan
+  // dialog has just made.
+  int Run(bool scanCreated);
 
  public slots:
   // Esc and the window's close button: an edited page may keep the sheet open.

@@ -176,6 +176,19 @@ TEST_F(EditorViewTest, ControlsFollowAdministratorModeAndDeleteRefusesTheActiveP
   EXPECT_EQ(ValueOf("Profile Name"), QStringLiteral("Lab"));
 }
 
+TEST_F(EditorViewTest, AProfileMadeByTheScanShowsOnItsFirstCredential) {
+  Seed({"Office", "Cafe"});
+  const store::ProfileRecord cafe = Profile("Cafe", 5);  // WPA2 PSK
+  ASSERT_EQ(store_.WriteProfile(2, &cafe), 0);
+  auto page = Page();
+  EXPECT_EQ(profiles_->currentText(), QStringLiteral("Office"));
+  page->ShowAddedProfile();
+  EXPECT_EQ(profiles_->currentText(), QStringLiteral("Cafe"));
+  EXPECT_EQ(list_->item(list_->currentRow(), 0)->text(), QStringLiteral("Passphrase"));
+  EXPECT_TRUE(edit_->isVisible());
+  EXPECT_EQ(edit_->accessibleName(), QStringLiteral("Passphrase"));
+}
+
 TEST_F(EditorViewTest, StoredButtonHeightSizesTheButtons) {
   Seed({"Office"});
   buttonHeight_ = 44;

@@ -78,7 +78,7 @@ MainPage::MainPage(PageContext context, QWidget* parent)
 
   // The user's pick only: refilling the list never activates anything.
   connect(profiles_, &QComboBox::activated, this, &MainPage::ProfilePicked);
-  connect(manage_, &QPushButton::clicked, this, &MainPage::ManageProfiles);
+  connect(manage_, &QPushButton::clicked, this, [this] { ManageProfiles(false); });
   connect(scan_, &QPushButton::clicked, this, &MainPage::Scan);
   connect(wifiGroup_, &controls::CheckableGroupBox::captionClicked, this,
           [this](controls::CheckableGroupBox*, bool checked) { radio_.Click(checked); });
@@ -150,10 +150,10 @@ void MainPage::ProfilePicked(int position) {
   RefreshDisplay();
 }
 
-void MainPage::ManageProfiles() {
+void MainPage::ManageProfiles(bool scanCreated) {
   manage_->hide();
   scan_->hide();
-  emit manageProfilesRequested();
+  emit manageProfilesRequested(scanCreated);
   RefreshDisplay();
   manage_->show();
   scan_->show();
@@ -164,7 +164,7 @@ void MainPage::Scan() {
   int result = scanDialog_->Run();
   scan_->show();
   if (result == kScanProfileMade)
-    ManageProfiles();
+    ManageProfiles(true);
 }
 
 void MainPage::BluetoothClicked(bool checked) {

@@ -36,8 +36,9 @@ class MainPage : public QWidget {
   ScanDialog& scanDialog() { return *scanDialog_; }
 
  signals:
-  // Runs the Manage Profiles sheet modally; returns when it has closed.
-  void manageProfilesRequested();
+  // Runs the Manage Profiles sheet modally; returns when it has closed. `scanCreated`: the scan
+  // dialog has just made a profile, which the sheet then shows.
+  void manageProfilesRequested(bool scanCreated);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -48,7 +49,7 @@ class MainPage : public QWidget {
   void ShowDisplay();
   void ShowRadio();
   void ProfilePicked(int position);
-  void ManageProfiles();
+  void ManageProfiles(bool scanCreated);
   void Scan();
   void BluetoothClicked(bool checked);
   void Layout();

@@ -146,6 +146,16 @@ void ProfileEditorPage::Activate() {
   Render();
 }
 
+void ProfileEditorPage::ShowAddedProfile() {
+  Step([](ProfileEditorModel& model) { model.ProfileAdded(); });
+  constexpr size_t kFirstCredentialRow = static_cast<size_t>(ProfileRow::kFastReauth) + 1;
+  if (shown_.view == EditorView::kProfile && shown_.rows.size() > kFirstCredentialRow) {
+    selectedRow_ = shown_.rows[kFirstCredentialRow];
+    Step([](ProfileEditorModel&) {});
+  }
+  Render();
+}
+
 bool ProfileEditorPage::ConfirmLeave() {
   bool leave = true;
   Step([&leave](ProfileEditorModel& model) { leave = model.Leave(); });

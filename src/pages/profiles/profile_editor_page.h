@@ -54,6 +54,9 @@ class ProfileEditorPage : public QWidget {
 
   // The page comes to the front: reads the settings again and loads the drop-down's entry.
   void Activate();
+  // The scan dialog has just made a profile: shows it, on its first credential row when it has
+  // one, so that the user starts there.
+  void ShowAddedProfile();
   // Leaving the page or closing the sheet: asks about uncommitted changes; false keeps the page.
   bool ConfirmLeave();
 
