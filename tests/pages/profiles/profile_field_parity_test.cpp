@@ -65,7 +65,24 @@ struct Case {
   std::vector<std::string> setup;  // "profile set" arguments applied to both registries first
   std::vector<std::string> cli;    // "profile set" arguments; "@name" is the secret file `name`
   std::vector<Step> editor;
+  bool wapiMode = false;
 };
+
+// The security choices, then the user name and password typed.
+std::vector<Step> EapSteps(std::vector<Step> security) {
+  security.push_back(Type(R::kUserName, "alice"));
+  security.push_back(Type(R::kPassword, kPassword));
+  return security;
+}
+
+std::vector<std::string> EapArguments(const char* wepType, const char* eapType) {
+  return {std::string("WEPType=") + wepType,
+          std::string("EAPType=") + eapType,
+          "--user",
+          "alice",
+          "--password-file",
+          "@password"};
+}
 
 class ProfileFieldParityTest : public ::testing::Test {
  protected:
@@ -138,13 +155,14 @@ class ProfileFieldParityTest : public ::testing::Test {
   }
 
   // Opens the editor on the profile as the window does, applies the steps and commits.
-  void EditAndCommit(const std::string& registry, const std::vector<Step>& steps) {
+  void EditAndCommit(const std::string& registry, const std::vector<Step>& steps, bool wapiMode) {
     std::unique_ptr<session::Session> session = Open(registry);
     ASSERT_TRUE(session);
     EditorServices services{session->globals(), session->store(), session->cache(),
                             session->driver(), session->status().GetRadioChipSet()};
     EditorSettings settings;
     settings.adminMode = true;
+    settings.wapiMode = wapiMode;
     app::RecordingPrompt prompt;
     ProfileEditorModel editor(services, texts_, prompt, settings);
     editor.Activate();
@@ -283,6 +301,64 @@ TEST_F(ProfileFieldParityTest, EditorSetsWhatTheCommandLineSetsAndShowsTheSame) 
        {"WEPType=WPA2 AES", "EAPType=LEAP", "--user", "gina", "--password-file", "@password"},
        {Pick(R::kWpa, "WPA2"), Pick(R::kEncryption, "AES-CCMP"), Pick(R::kAuthentication, "LEAP"),
         Type(R::kUserName, "gina"), Type(R::kPassword, kPassword)}},
+      // CKIP is never offered for a new choice; a stored CKIP profile's keys are edited in place.
+      {"CKIP keys",
+       {"WEPType=CKIP Manual", "--wep-key", "1=@wep40", "--tx-key", "1"},
+       {"--wep-key", "2=@wep104", "--tx-key", "2"},
+       {Type(R::kWepKey2, kWep104), Pick(R::kTxKey, "2")}},
+      // Every other encryption code the editor can choose. With WPA2, TKIP is offered only
+      // while it is the cipher already: the user picks it before WPA2.
+      {"Auto WEP",
+       {},
+       EapArguments("Auto WEP", "LEAP"),
+       EapSteps({Pick(R::kEncryption, "WEP"), Pick(R::kAuthentication, "LEAP")})},
+      {"WPA TKIP",
+       {},
+       EapArguments("WPA TKIP", "PEAP-MSCHAP"),
+       EapSteps({Pick(R::kWpa, "WPA/WPA2"), Pick(R::kEncryption, "TKIP/AES"),
+                 Pick(R::kAuthentication, "PEAP-MSCHAP")})},
+      {"WPA TKIP CCKM",
+       {},
+       EapArguments("7", "LEAP"),
+       EapSteps({Pick(R::kWpa, "WPA/WPA2"), Pick(R::kEncryption, "TKIP/AES"),
+                 Pick(R::kAuthentication, "LEAP"), Pick(R::kFastReauth, "CCKM")})},
+      {"WPA2 AES CCKM",
+       {},
+       EapArguments("10", "LEAP"),
+       EapSteps({Pick(R::kWpa, "WPA2"), Pick(R::kEncryption, "AES-CCMP"),
+                 Pick(R::kAuthentication, "LEAP"), Pick(R::kFastReauth, "CCKM")})},
+      {"WPA AES",
+       {},
+       EapArguments("WPA AES", "PEAP-GTC"),
+       EapSteps({Pick(R::kWpa, "WPA/WPA2"), Pick(R::kEncryption, "AES-CCMP"),
+                 Pick(R::kAuthentication, "PEAP-GTC")})},
+      {"WPA2 TKIP",
+       {},
+       EapArguments("WPA2 TKIP", "EAP-TTLS"),
+       EapSteps({Pick(R::kEncryption, "TKIP/AES"), Pick(R::kWpa, "WPA2"),
+                 Pick(R::kAuthentication, "EAP-TTLS")})},
+      {"WPA AES PSK",
+       {},
+       {"WEPType=WPA AES PSK", "--passphrase-file", "@passphrase"},
+       {Pick(R::kWpa, "WPA/WPA2"), Pick(R::kEncryption, "AES-CCMP"),
+        Pick(R::kAuthentication, "PSK"), Type(R::kPassphrase, kPassphrase)}},
+      {"WPA2 TKIP PSK",
+       {},
+       {"WEPType=WPA2 TKIP PSK", "--passphrase-file", "@passphrase"},
+       {Pick(R::kEncryption, "TKIP/AES"), Pick(R::kWpa, "WPA2"), Pick(R::kAuthentication, "PSK"),
+        Type(R::kPassphrase, kPassphrase)}},
+      {"WAPI-PSK",
+       {},
+       {"WEPType=15", "--passphrase-file", "@passphrase"},
+       {Pick(R::kAuthentication, "WAPI-PSK"), Type(R::kPassphrase, kPassphrase)},
+       true},
+      {"WAPI-CERT",
+       {},
+       {"WEPType=16", "EAPType=WAPI-CERT", "--user", "alice", "--user-cert", kThumbprint,
+        "--ca-cert", kThumbprint},
+       {Pick(R::kAuthentication, "WAPI-CERT"), Type(R::kUserName, "alice"),
+        UserCertificate(kThumbprint), CaCertificate(kThumbprint)},
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -295,7 +371,7 @@ TEST_F(ProfileFieldParityTest, EditorSetsWhatTheCommandLineSetsAndShowsTheSame) 
     const std::string before = Show(byEditor);
 
     SetProfile(byCli, c.cli);
-    EditAndCommit(byEditor, c.editor);
+    EditAndCommit(byEditor, c.editor, c.wapiMode);
 
     const std::string shown = Show(byCli);
     EXPECT_NE(shown, before) << "the command line changed nothing";
