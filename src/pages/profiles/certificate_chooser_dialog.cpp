@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <chrono>
 #include <string>
@@ -95,7 +96,8 @@ CertificateChooserDialog::CertificateChooserDialog(ChooserMode mode, const Choos
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(tabs_);
   layout->addLayout(buttons);
-  resize(kWidth, kHeight);
+  // A small screen gets the whole of its free area rather than a dialog that runs off it.
+  resize(QSize(kWidth, kHeight).boundedTo(screen()->availableSize()));
 }
 
 QWidget* CertificateChooserDialog::NewStorePage(size_t index, const ChooserPage& page) {
