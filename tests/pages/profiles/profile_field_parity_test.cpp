@@ -4,7 +4,6 @@
 // included, which the show output hides).
 #include <gtest/gtest.h>
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -25,6 +24,7 @@
 #include "session/session.h"
 #include "store/credentials.h"
 #include "store/store_results.h"
+#include "support/temp_dir.h"
 
 namespace zpk::pages::profiles {
 namespace {
@@ -87,11 +87,8 @@ std::vector<std::string> EapArguments(const char* wepType, const char* eapType) 
 class ProfileFieldParityTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ::unsetenv("ZPK_DEFAULT_ADMIN_PASSWORD");
-    dir_ = std::filesystem::temp_directory_path() /
-           ("zpk_parity_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
+    ::unsetenv("ZPK_DEFAULT_ADMIN_PASSWORD");  // the store starts with the built-in password
+    dir_ = directory_.path();
     std::filesystem::create_directories(dir_ / "run");
     for (auto [name, content] : {std::pair{"admin", "VIDOVU"},
                                  {"password", kPassword},
@@ -102,7 +99,6 @@ class ProfileFieldParityTest : public ::testing::Test {
       std::ofstream(dir_ / name, std::ios::binary) << content << "\n";
     }
   }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
 
   std::string Registry(const char* which) const { return (dir_ / which).string() + ".db"; }
 
@@ -220,6 +216,7 @@ class ProfileFieldParityTest : public ::testing::Test {
     }
   }
 
+  testing::TempDir directory_;
   std::filesystem::path dir_;
   app::OwnTexts texts_{{ProfilesTexts()}};
 };
