@@ -11,10 +11,13 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <functional>
 
 #include "app/app_texts.h"
+#include "app/language.h"
+#include "app/translated_texts.h"
 #include "pages/profiles/certificate_chooser_dialog.h"
 #include "pages/profiles/certificate_texts.h"
 #include "platform/hex_text.h"
@@ -138,6 +141,22 @@ TEST_F(ChooserViewTest, StorePagesListTheFolderWithEveryControlNamed) {
   SaveScreenshot(dialog, QStringLiteral("certificate_chooser_en"));
 }
 
+TEST_F(ChooserViewTest, SpanishTextsFit) {
+  QTranslator translator;
+  ASSERT_TRUE(app::LoadLanguageModule(translator, 3082));
+  QApplication::installTranslator(&translator);
+  app::TranslatedTexts spanish(texts_);
+  CertificateChooserDialog dialog(ChooserMode::kUser, {}, spanish);
+  dialog.show();
+  EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Certificados"));
+  QTreeWidget* list = List(dialog, 0);
+  ASSERT_TRUE(list);
+  EXPECT_EQ(Headers(*list), (QStringList{"Emitido para", "Emitido por", "Caduca"}));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  SaveScreenshot(dialog, QStringLiteral("certificate_chooser_es"));
+  QApplication::removeTranslator(&translator);
+}
+
 TEST_F(ChooserViewTest, UserAndFilePagesShowTheirColumnsAndTheStoredName) {
   CertificateChooserDialog user(ChooserMode::kUser, {}, texts_);
   QTreeWidget* list = List(user, 0);
@@ -228,6 +247,7 @@ TEST_F(ChooserViewTest, OkWithoutAPickKeepsTheCurrentChoiceAndTheFilePageTakesTh
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("ZPK_LANGUAGE_DIR", ZPK_TEST_LANGUAGE_DIR);
   ::testing::InitGoogleTest(&argc, argv);
   QApplication application(argc, argv);
   return RUN_ALL_TESTS();
