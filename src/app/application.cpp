@@ -25,6 +25,7 @@
 #include "diag/event_log_client.h"
 #include "pages/connection/connection_texts.h"
 #include "pages/diagnostics/diagnostics_texts.h"
+#include "pages/profiles/certificate_texts.h"
 #include "pages/profiles/profiles_texts.h"
 #include "platform/icmp_echo.h"
 #include "platform/ip_interfaces.h"
@@ -126,7 +127,7 @@ int RunApplication(int argc, char** argv) {
   log.LogMessage("g_btStack = %d\n", 0);
 
   OwnTexts ownTexts({AppTexts(), connection::ConnectionTexts(), pages::profiles::ProfilesTexts(),
-                     diagnostics::DiagnosticsTexts()});
+                     pages::CertificateTexts(), diagnostics::DiagnosticsTexts()});
   TranslatedTexts texts(ownTexts);
   QTranslator translator;
   uint16_t languageId = ChooseLanguageId(

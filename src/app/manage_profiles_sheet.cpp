@@ -7,6 +7,7 @@
 #include "app/login_page.h"
 #include "app/sheet_style.h"
 #include "pages/connection/profile_name_dialog.h"
+#include "pages/profiles/certificate_chooser_dialog.h"
 #include "pages/profiles/profiles_texts.h"
 
 namespace zpk::app {
@@ -65,10 +66,8 @@ bool ManageProfilesSheet::AddProfile(QWidget* parent) {
 }
 
 std::optional<pages::ChooserResult> ManageProfilesSheet::ChooseCertificate(
-    pages::ChooserMode, const pages::ChooserResult&, QWidget*) {
-  // The certificate chooser dialog joins the window separately; until then a chooser row acts as
-  // its Cancel and changes nothing.
-  return std::nullopt;
+    pages::ChooserMode mode, const pages::ChooserResult& current, QWidget* parent) {
+  return pages::profiles::CertificateChooserDialog::Choose(mode, current, texts_, parent);
 }
 
 bool ManageProfilesSheet::Leave(QWidget* page) {

@@ -16,6 +16,7 @@
 
 #include "app/admin_mode.h"
 #include "app/app_texts.h"
+#include "pages/profiles/certificate_texts.h"
 #include "pages/profiles/channel_select_dialog.h"
 #include "pages/profiles/editor_fixture.h"
 #include "pages/profiles/globals_page.h"
@@ -211,10 +212,12 @@ TEST(ProfilesTranslationsTest, EveryTextHasItsSpanishAndFrenchTranslation) {
     QTranslator translator;
     ASSERT_TRUE(
         translator.load(QString::fromLatin1(module), QStringLiteral(ZPK_TEST_LANGUAGE_DIR)));
-    for (const app::TextEntry& entry : ProfilesTexts()) {
-      QByteArray id = QStringLiteral("zpk-%1").arg(entry.number).toLatin1();
-      EXPECT_FALSE(translator.translate(nullptr, id.constData()).isEmpty())
-          << module << " lacks " << entry.number << " \"" << entry.text << "\"";
+    for (std::span<const app::TextEntry> texts : {ProfilesTexts(), CertificateTexts()}) {
+      for (const app::TextEntry& entry : texts) {
+        QByteArray id = QStringLiteral("zpk-%1").arg(entry.number).toLatin1();
+        EXPECT_FALSE(translator.translate(nullptr, id.constData()).isEmpty())
+            << module << " lacks " << entry.number << " \"" << entry.text << "\"";
+      }
     }
   }
 }
