@@ -369,7 +369,8 @@ CASES = {"connected": case_connected, "spanish": case_spanish, "radio": case_rad
          "diag_report": area_case("atspi_diagnostics", "case_report"),
          "editor_office": area_case("atspi_editor", "case_editor_office"),
          "editor_unsaved": area_case("atspi_editor", "case_editor_unsaved"),
-         "editor_delete_active": area_case("atspi_editor", "case_editor_delete_active")}
+         "editor_delete_active": area_case("atspi_editor", "case_editor_delete_active"),
+         "editor_certificate": area_case("atspi_editor", "case_editor_certificate")}
 
 
 def main():

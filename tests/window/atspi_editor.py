@@ -20,6 +20,8 @@ WPA_ROW = 7
 ENCRYPTION_ROW = 8
 AUTHENTICATION_ROW = 9
 PASSPHRASE_ROW = 11
+USER_NAME_ROW = 11
+CA_CERT_ROW = 13
 
 
 def editor_page(h, sheet):
@@ -65,8 +67,9 @@ def value_combo(h, sheet):
     return max(combos, key=lambda n: n.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).y)
 
 
-def choose_in_row(h, sheet, table, row, label, entry):
-    """Selects a row and picks `entry` from its value drop-down, as a user does with the popup."""
+def choose_in_row(h, sheet, table, row, label, entry, opens_dialog=False):
+    """Selects a row and picks `entry` from its value drop-down, as a user does with the popup;
+    unless the entry opens a dialog, waits for the row to show it."""
     select_row(h, table, row)
     combo = eventually(lambda: value_combo(h, sheet), 15, 'the drop-down of "%s"' % label)
     entries = eventually(lambda: [item.name for item in h.descendants(combo)
@@ -77,6 +80,8 @@ def choose_in_row(h, sheet, table, row, label, entry):
     h.click(combo)
     time.sleep(0.5)
     keys("Home", *(["Down"] * entries.index(entry)), "Return")
+    if opens_dialog:
+        return
     eventually(lambda: h.find(table, lambda n: n.name == entry and showing(n)), 15,
                '"%s" in the list' % entry)
 
@@ -167,4 +172,24 @@ def case_editor_delete_active(h):
     message(h, process, "Can't delete, active profile")
     if "Office" not in h.ctl("profile", "list").stdout:
         raise Failure("the active profile was deleted")
+    h.stop_zpk(process)
+
+
+def case_editor_certificate(h):
+    process, sheet, table = logged_in_editor(h)
+    choose_in_row(h, sheet, table, AUTHENTICATION_ROW, "Authentication", "EAP-TLS")
+    type_into_row(h, sheet, table, USER_NAME_ROW, "User Name", "carol")
+    choose_in_row(h, sheet, table, CA_CERT_ROW, "CA Cert", "File Name", opens_dialog=True)
+    chooser = h.dialog(process.pid, "Certificates")
+    h.click(value_box(h, chooser, "Input File"))
+    type_text("root.pem")
+    h.screenshot("editor_chooser")
+    h.click(h.button(chooser, "OK"))
+    eventually(lambda: h.find(table, lambda n: n.name == "root.pem" and showing(n)), 15,
+               "the file name in the CA Cert row")
+    h.click(shown_button(h, sheet, "Commit"))
+    commit_done(h, sheet)
+    shown = profile_fields(h, "Office")
+    if shown.get("User name") != "carol" or shown.get("CA certificate") != "root.pem":
+        raise Failure("profile as stored: %s" % shown)
     h.stop_zpk(process)
