@@ -252,7 +252,7 @@ TEST_F(EditorViewTest, CertificateRowsOpenTheChooserOnTheWindow) {
 
   chooserAnswer_ = ChooserResult{"Kestu Root", platform::Thumbprint{0x0a, 0xff}};
   Pick("CA Cert", "Select Cert");
-  EXPECT_EQ(ValueOf("CA Cert"), QStringLiteral("[Installed cert.]"));
+  EXPECT_EQ(ValueOf("CA Cert"), QStringLiteral("Kestu Root"));
   Pick("User Cert", "Select Cert");
   EXPECT_EQ(chooserModes_.back(), ChooserMode::kUser);
   QTest::mouseClick(commit_, Qt::LeftButton);

@@ -344,6 +344,8 @@ void ProfileEditorModel::FillCredentials() {
   pacFile_.clear();
   ca_ = {};
   userCertificate_.reset();
+  caName_.clear();
+  userCertificateName_.clear();
   CredentialGetter get = GetterFor(selections_.authentication);
   store::EapCredentials stored;
   // The getters refuse a profile stored with another method: its rows start empty.
@@ -422,6 +424,7 @@ void ProfileEditorModel::ChooseCertificate(ProfileRow row, ChooserMode mode,
     return;
   if (row == ProfileRow::kUserCert) {
     SetUserCertificate(result.thumbprint);
+    userCertificateName_ = result.text;
     return;
   }
   store::CertificateReference reference;
@@ -431,6 +434,7 @@ void ProfileEditorModel::ChooseCertificate(ProfileRow row, ChooserMode mode,
       reference.thumbprint = *result.thumbprint;
     }
     SetCaCertificate(reference);
+    caName_ = result.text;
     return;
   }
   // A file reference names a file of the certificate folder, never a path out of it.
@@ -446,6 +450,7 @@ void ProfileEditorModel::SetCaCertificate(const store::CertificateReference& ref
   if (!settings_.adminMode)
     return;
   ca_ = reference;
+  caName_.clear();
   MarkDirty();
 }
 
@@ -454,6 +459,7 @@ void ProfileEditorModel::SetUserCertificate(
   if (!settings_.adminMode)
     return;
   userCertificate_ = hash;
+  userCertificateName_.clear();
   MarkDirty();
 }
 
@@ -639,12 +645,14 @@ std::string ProfileEditorModel::Value(ProfileRow row) const {
         case store::kCertSystemStore:
           return texts_.Load(kTextUseFullMsStore);
         case store::kCertThumbprint:
-          return texts_.Load(kTextInstalledCert);
+          return caName_.empty() ? texts_.Load(kTextInstalledCert) : caName_;
         default:
           return UsesCertificates(selections_.authentication) ? texts_.Load(kTextNone) : "";
       }
     case ProfileRow::kUserCert:
-      return texts_.Load(userCertificate_ ? kTextInstalledCert : kTextNone);
+      if (!userCertificate_)
+        return texts_.Load(kTextNone);
+      return userCertificateName_.empty() ? texts_.Load(kTextInstalledCert) : userCertificateName_;
     case ProfileRow::kTxKey:
       return txKeyChosen_ ? std::to_string(txKeyIndex_ + 1) : "";
     case ProfileRow::kWpa:

@@ -203,6 +203,9 @@ class ProfileEditorModel {
   bool txKeyChosen_ = false;
   store::CertificateReference ca_;
   std::optional<std::array<uint8_t, store::kThumbprintSize>> userCertificate_;
+  // What the chooser showed for a certificate chosen since the profile was loaded (UTF-8).
+  std::string caName_;
+  std::string userCertificateName_;
 
   bool dirty_ = false;
   bool commitEnabled_ = false;

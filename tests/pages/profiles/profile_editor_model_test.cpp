@@ -384,6 +384,7 @@ TEST_F(ProfileEditorTest, CertificateRowsChooseCopyAndClearReferences) {
   // The chosen thumbprint is copied; "None" for the user certificate clears the stored one.
   ChooserResult chosen{"Kestu Root", platform::Thumbprint{0x0a, 0xff}};
   editor->ChooseCertificate(R::kCaCert, ChooserMode::kAuthority, chosen);
+  EXPECT_EQ(editor->Value(R::kCaCert), "Kestu Root");
   chosen.thumbprint->fill(0);
   editor->ChooseEntry(R::kUserCert, 0);
   editor->Commit();
