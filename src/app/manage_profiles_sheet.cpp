@@ -12,6 +12,15 @@
 
 namespace zpk::app {
 
+namespace {
+
+pages::profiles::EditorLayout EditorLayoutOf(const Preferences& preferences) {
+  return {ButtonHeight(preferences.manageProfilesButtonHeight),
+          preferences.screenWidth.has_value() && preferences.screenHeight.has_value()};
+}
+
+}  // namespace
+
 ManageProfilesSheet::ManageProfilesSheet(AdminMode& adminMode, AdminChecks& checks,
                                          const TextSource& texts, const Preferences& preferences,
                                          bool adminOverride, pages::EditorServices& editors,
@@ -22,9 +31,9 @@ ManageProfilesSheet::ManageProfilesSheet(AdminMode& adminMode, AdminChecks& chec
       editors_(editors),
       prompt_(this),
       tabs_(new QTabWidget(this)),
-      editor_(new pages::profiles::ProfileEditorPage(
-          editors, texts, prompt_, adminMode, std::move(settings), *this,
-          ButtonHeight(preferences.manageProfilesButtonHeight), tabs_)),
+      editor_(new pages::profiles::ProfileEditorPage(editors, texts, prompt_, adminMode,
+                                                     std::move(settings), *this,
+                                                     EditorLayoutOf(preferences), tabs_)),
       globals_(new pages::profiles::GlobalsPage(editors, texts, prompt_, adminMode, tabs_)) {
   setWindowTitle(QString::fromStdString(texts.Load(kTextManageProfiles)));
   auto* layout = new QVBoxLayout(this);

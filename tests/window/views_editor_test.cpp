@@ -31,7 +31,7 @@ class EditorViewTest : public testing::EditorFixture, public EditorDialogs {
   std::unique_ptr<ProfileEditorPage> Page() {
     Services().cache.ReloadConfigs();
     auto page = std::make_unique<ProfileEditorPage>(Services(), texts_, prompt_, adminMode_,
-                                                    settings_, *this, buttonHeight_);
+                                                    settings_, *this, layout_);
     page->resize(640, 460);
     page->show();
     profiles_ = FindNamed<QComboBox>(*page, "profileDropDown");
@@ -76,7 +76,7 @@ class EditorViewTest : public testing::EditorFixture, public EditorDialogs {
 
   app::AdminMode adminMode_{true};
   EditorSettings settings_;
-  int buttonHeight_ = 0;
+  EditorLayout layout_;
   std::vector<ChooserMode> chooserModes_;
   std::optional<ChooserResult> chooserAnswer_;
   std::vector<std::string> added_;
@@ -189,12 +189,16 @@ TEST_F(EditorViewTest, AProfileMadeByTheScanShowsOnItsFirstCredential) {
   EXPECT_EQ(edit_->accessibleName(), QStringLiteral("Passphrase"));
 }
 
-TEST_F(EditorViewTest, StoredButtonHeightSizesTheButtons) {
+TEST_F(EditorViewTest, StoredPreferencesSizeTheButtonsAndTheRows) {
   Seed({"Office"});
-  buttonHeight_ = 44;
   auto page = Page();
+  EXPECT_EQ(list_->rowHeight(0), list_->fontMetrics().height() + 10);
+  layout_ = {44, true};
+  page = Page();
   for (QPushButton* button : {new_, delete_, commit_})
     EXPECT_EQ(button->height(), 44);
+  EXPECT_EQ(list_->font().pixelSize(), 25);
+  EXPECT_EQ(list_->rowHeight(0), list_->fontMetrics().height() + 20);
 }
 
 TEST_F(EditorViewTest, ThirdPartyViewShowsItsFourRows) {

@@ -1,6 +1,7 @@
 #include "pages/profiles/profile_editor_page.h"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -13,6 +14,11 @@ namespace zpk::pages::profiles {
 
 namespace {
 
+// Rows are this much taller than their font needs.
+constexpr int kRowMargin = 10;
+constexpr int kLargeRowMargin = 20;
+constexpr int kLargeListFontPixels = 25;
+
 QString ToQString(const std::string& text) {
   return QString::fromStdString(text);
 }
@@ -22,7 +28,7 @@ QString ToQString(const std::string& text) {
 ProfileEditorPage::ProfileEditorPage(EditorServices& services, const app::TextSource& texts,
                                      app::Prompt& prompt, app::AdminMode& adminMode,
                                      EditorSettings settings, EditorDialogs& dialogs,
-                                     int buttonHeight, QWidget* parent)
+                                     EditorLayout sizes, QWidget* parent)
     : QWidget(parent),
       texts_(texts),
       adminMode_(adminMode),
@@ -48,9 +54,10 @@ ProfileEditorPage::ProfileEditorPage(EditorServices& services, const app::TextSo
   SetUpPropertyList(*list_);
   for (QPushButton* button : {new_, delete_, commit_}) {
     button->setAccessibleName(button->text());
-    if (buttonHeight > 0)
-      button->setFixedHeight(buttonHeight);
+    if (sizes.buttonHeight > 0)
+      button->setFixedHeight(sizes.buttonHeight);
   }
+  SizeListRows(sizes.largeList);
   profiles_->setObjectName(QStringLiteral("profileDropDown"));
   new_->setObjectName(QStringLiteral("newButton"));
   delete_->setObjectName(QStringLiteral("deleteButton"));
@@ -103,6 +110,16 @@ ProfileEditorPage::ProfileEditorPage(EditorServices& services, const app::TextSo
        {static_cast<QWidget*>(list_), static_cast<QWidget*>(combo_), static_cast<QWidget*>(edit_)})
     watched->installEventFilter(this);
   Render();
+}
+
+void ProfileEditorPage::SizeListRows(bool large) {
+  if (large) {
+    QFont listFont = list_->font();
+    listFont.setPixelSize(kLargeListFontPixels);
+    list_->setFont(listFont);
+  }
+  list_->verticalHeader()->setDefaultSectionSize(list_->fontMetrics().height() +
+                                                 (large ? kLargeRowMargin : kRowMargin));
 }
 
 ProfileEditorPage::~ProfileEditorPage() {

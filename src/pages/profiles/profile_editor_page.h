@@ -37,6 +37,12 @@ class EditorDialogs {
                                                          QWidget* parent) = 0;
 };
 
+// How the stored preferences size the page.
+struct EditorLayout {
+  int buttonHeight = 0;    // New, Delete and Commit; 0 keeps their own height
+  bool largeList = false;  // a large screen is configured: a larger list font and taller rows
+};
+
 // The "Profile" page of the Manage Profiles sheet: the profile drop-down with "New" and "Delete",
 // the Property/Value list of the entry shown (a profile, the third-party record, or the checkable
 // auto-profile list), the selected row's value editor and "Commit". It renders ProfileEditorModel
@@ -46,10 +52,9 @@ class ProfileEditorPage : public QWidget {
   Q_OBJECT
 
  public:
-  // `buttonHeight` 0 keeps the buttons' own height.
   ProfileEditorPage(EditorServices& services, const app::TextSource& texts, app::Prompt& prompt,
                     app::AdminMode& adminMode, EditorSettings settings, EditorDialogs& dialogs,
-                    int buttonHeight = 0, QWidget* parent = nullptr);
+                    EditorLayout layout = {}, QWidget* parent = nullptr);
   ~ProfileEditorPage() override;
 
   // The page comes to the front: reads the settings again and loads the drop-down's entry.
@@ -89,6 +94,7 @@ class ProfileEditorPage : public QWidget {
   void RenderList();
   void RenderEditor();
   void RenderButtons();
+  void SizeListRows(bool large);
   void RowSelected(int row);
   // Selects the next (or previous, wrapping) row and focuses its value editor; false past the
   // last row, where the key keeps its normal effect.
