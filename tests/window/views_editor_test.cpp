@@ -193,6 +193,12 @@ TEST_F(EditorViewTest, StoredPreferencesSizeTheButtonsAndTheRows) {
   Seed({"Office"});
   auto page = Page();
   EXPECT_EQ(list_->rowHeight(0), list_->fontMetrics().height() + 10);
+  // The font-height preference reaches the page through the sheet, after the page was made.
+  QFont font = page->font();
+  font.setPixelSize(30);
+  page->setFont(font);
+  EXPECT_EQ(list_->fontMetrics().height(), QFontMetrics(font).height());
+  EXPECT_EQ(list_->rowHeight(0), list_->fontMetrics().height() + 10);
   layout_ = {44, true};
   page = Page();
   for (QPushButton* button : {new_, delete_, commit_})

@@ -33,6 +33,7 @@ ProfileEditorPage::ProfileEditorPage(EditorServices& services, const app::TextSo
       texts_(texts),
       adminMode_(adminMode),
       dialogs_(dialogs),
+      largeList_(sizes.largeList),
       modelThread_(QStringLiteral("profile editor")),
       prompt_(prompt, *this),
       profiles_(new QComboBox(this)),
@@ -57,7 +58,12 @@ ProfileEditorPage::ProfileEditorPage(EditorServices& services, const app::TextSo
     if (sizes.buttonHeight > 0)
       button->setFixedHeight(sizes.buttonHeight);
   }
-  SizeListRows(sizes.largeList);
+  if (largeList_) {
+    QFont listFont = list_->font();
+    listFont.setPixelSize(kLargeListFontPixels);
+    list_->setFont(listFont);
+  }
+  SizeListRows();
   profiles_->setObjectName(QStringLiteral("profileDropDown"));
   new_->setObjectName(QStringLiteral("newButton"));
   delete_->setObjectName(QStringLiteral("deleteButton"));
@@ -112,14 +118,15 @@ ProfileEditorPage::ProfileEditorPage(EditorServices& services, const app::TextSo
   Render();
 }
 
-void ProfileEditorPage::SizeListRows(bool large) {
-  if (large) {
-    QFont listFont = list_->font();
-    listFont.setPixelSize(kLargeListFontPixels);
-    list_->setFont(listFont);
-  }
+void ProfileEditorPage::SizeListRows() {
   list_->verticalHeader()->setDefaultSectionSize(list_->fontMetrics().height() +
-                                                 (large ? kLargeRowMargin : kRowMargin));
+                                                 (largeList_ ? kLargeRowMargin : kRowMargin));
+}
+
+void ProfileEditorPage::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange)
+    SizeListRows();
+  QWidget::changeEvent(event);
 }
 
 ProfileEditorPage::~ProfileEditorPage() {

@@ -69,6 +69,8 @@ class ProfileEditorPage : public QWidget {
   // Enter in the list or the value editor commits in administrator mode and never reaches the
   // sheet, so it cannot close it. Tab and Shift+Tab in the value editor step through the rows.
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // A font set on the sheet resizes the rows to it.
+  void changeEvent(QEvent* event) override;
 
  private:
   // What the page shows, read from the model right after the step that changed it.
@@ -94,7 +96,7 @@ class ProfileEditorPage : public QWidget {
   void RenderList();
   void RenderEditor();
   void RenderButtons();
-  void SizeListRows(bool large);
+  void SizeListRows();
   void RowSelected(int row);
   // Selects the next (or previous, wrapping) row and focuses its value editor; false past the
   // last row, where the key keeps its normal effect.
@@ -107,6 +109,7 @@ class ProfileEditorPage : public QWidget {
   const app::TextSource& texts_;
   app::AdminMode& adminMode_;
   EditorDialogs& dialogs_;
+  const bool largeList_;
   controls::OffThread modelThread_;
   controls::CrossThreadPrompt prompt_;
   // Made, used and destroyed on the model thread.
