@@ -88,16 +88,11 @@ class ChooserViewTest : public ::testing::Test {
   // Runs Choose() and acts on the dialog once it shows.
   std::optional<ChooserResult> Choose(ChooserMode mode, const ChooserResult& current,
                                       const std::function<void(QDialog&)>& act) {
-    QTimer::singleShot(0, [&act] {
-      for (QWidget* window : QApplication::topLevelWidgets()) {
-        auto* dialog = qobject_cast<CertificateChooserDialog*>(window);
-        if (dialog == nullptr || !dialog->isVisible())
-          continue;
-        act(*dialog);
-        // A case that failed before ending the dialog must not leave it running.
-        if (dialog->isVisible())
-          dialog->reject();
-      }
+    testing::WhenTopLevelShows<CertificateChooserDialog>([&act](CertificateChooserDialog& dialog) {
+      act(dialog);
+      // A case that failed before ending the dialog must not leave it running.
+      if (dialog.isVisible())
+        dialog.reject();
     });
     return CertificateChooserDialog::Choose(mode, current, texts_, nullptr);
   }

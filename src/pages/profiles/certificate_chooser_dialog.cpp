@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/app_texts.h"
+#include "controls/off_thread.h"
 #include "platform/certificate_store.h"
 #include "platform/paths.h"
 
@@ -49,8 +50,12 @@ int64_t SecondsNow() {
       .count();
 }
 
+// Read on a worker while the window goes on painting: a store folder on a slow disk or a share
+// must not freeze it.
 std::vector<platform::CertificateInfo> ListFromCertDir(std::string_view store) {
-  return platform::ListCertificateStore(platform::DefaultCertDir(), store);
+  controls::OffThread reader(QStringLiteral("certificate store"));
+  return reader.RunAndWait<std::vector<platform::CertificateInfo>>(
+      [store] { return platform::ListCertificateStore(platform::DefaultCertDir(), store); });
 }
 
 QPushButton* NewButton(const std::string& text, const char* objectName, QWidget* parent) {
