@@ -239,11 +239,3 @@ TEST_F(ChooserViewTest, OkWithoutAPickKeepsTheCurrentChoiceAndTheFilePageTakesTh
 
 }  // namespace
 }  // namespace zpk::pages::profiles
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("ZPK_LANGUAGE_DIR", ZPK_TEST_LANGUAGE_DIR);
-  ::testing::InitGoogleTest(&argc, argv);
-  QApplication application(argc, argv);
-  return RUN_ALL_TESTS();
-}

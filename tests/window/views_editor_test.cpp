@@ -315,10 +315,3 @@ TEST_F(EditorViewTest, LeavingAnEditedPageAsksToCommit) {
 
 }  // namespace
 }  // namespace zpk::pages::profiles
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

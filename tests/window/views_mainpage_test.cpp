@@ -203,10 +203,3 @@ TEST_F(MainPageViewTest, ProfileNameDialogAddsAFreeSsidAtOnce) {
 
 }  // namespace
 }  // namespace zpk
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

@@ -224,10 +224,3 @@ TEST(ProfilesTranslationsTest, EveryTextHasItsSpanishAndFrenchTranslation) {
 
 }  // namespace
 }  // namespace zpk::pages::profiles
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  ::testing::InitGoogleTest(&argc, argv);
-  QApplication application(argc, argv);
-  return RUN_ALL_TESTS();
-}

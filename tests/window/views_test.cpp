@@ -268,11 +268,3 @@ TEST_F(PageViewsTest, EveryTextHasSpanishAndFrenchTranslations) {
 
 }  // namespace
 }  // namespace zpk
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("ZPK_LANGUAGE_DIR", ZPK_TEST_LANGUAGE_DIR);
-  QApplication application(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
