@@ -73,10 +73,12 @@ uint32_t DriverChannel::SendToDevice(Direction direction, uint32_t code, uint8_t
 }
 
 int DriverChannel::GetServiceLevel() {
-  if (probeDue_.load()) {
+  if (probeDue_.load() || probing_.load()) {
     std::lock_guard lock(probeLock_);
+    probing_.store(true);
     if (probeDue_.exchange(false))
       RunProbe();
+    probing_.store(false);
   }
   return level_.load();
 }

@@ -17,8 +17,9 @@ namespace zpk::adapter {
 // level at 2 or more, each command is first offered to the bridge.
 //
 // Safe to share between threads. The level is an atomic; the probe of the driver's version runs
-// under a lock, so a caller that finds a probe due waits for it and sees the level it found
-// instead of the stale one. Commands themselves run concurrently (one device connection each).
+// under a lock, so a caller that finds a probe due or running waits for it and sees the level it
+// found instead of the stale one. Commands themselves run concurrently (one device connection
+// each).
 class DriverChannel : public DriverCommands {
  public:
   using OsVersionQuery = std::function<bool(platform::OsVersion*)>;
@@ -41,6 +42,9 @@ class DriverChannel : public DriverCommands {
   OsVersionQuery osVersion_;
   std::atomic<int> level_{1};
   std::atomic<bool> probeDue_{true};
+  // Set before a due probe is taken and cleared after it ends, so a caller that comes between
+  // sees that it must wait.
+  std::atomic<bool> probing_{false};
   std::mutex probeLock_;
 };
 
