@@ -19,13 +19,23 @@ OffThread::~OffThread() {
 
 void OffThread::Post(std::function<void()> work, QObject* context, std::function<void()> done) {
   QPointer<QObject> receiver(context);
-  QMetaObject::invokeMethod(worker_, [work = std::move(work), receiver, done = std::move(done)] {
-    work();
-    if (!done || receiver.isNull())
-      return;
-    // Queued to the receiver's thread; Qt drops the call when the receiver is deleted first.
-    QMetaObject::invokeMethod(receiver.data(), done, Qt::QueuedConnection);
-  });
+  QMetaObject::invokeMethod(worker_,
+                            [this, work = std::move(work), receiver, done = std::move(done)] {
+                              work();
+                              if (!done)
+                                return;
+                              // Back through this object, which lives on the window thread and
+                              // outlives the work (its destructor joins the thread): the receiver
+                              // is looked at there, never from the worker, where it could be
+                              // deleted between the look and the call.
+                              QMetaObject::invokeMethod(
+                                  this,
+                                  [receiver, done] {
+                                    if (!receiver.isNull())
+                                      done();
+                                  },
+                                  Qt::QueuedConnection);
+                            });
 }
 
 }  // namespace zpk::controls
