@@ -153,6 +153,26 @@ TEST_F(EditorViewTest, ProfileViewEditsAndCommitsAProfile) {
   EXPECT_FALSE(commit_->isEnabled());
 }
 
+TEST_F(EditorViewTest, PendingAndRefusedValuesSaySo) {
+  Seed({"Office"});
+  auto page = Page();
+  auto note = [this](const QString& label) {
+    return list_->item(RowOf(label), 1)->data(Qt::AccessibleDescriptionRole).toString();
+  };
+  EXPECT_EQ(note("SSID"), QString());
+  Type("SSID", QStringLiteral("Changed"));
+  EXPECT_EQ(note("SSID"), QStringLiteral("Changed, not committed yet"));
+  EXPECT_TRUE(list_->item(RowOf("SSID"), 1)->font().bold());
+  // The box would take 32 characters; the field takes 16: the 17th is not taken.
+  Type("Client Name", QString(17, QLatin1Char('c')));
+  EXPECT_EQ(ValueOf("Client Name"), QString(16, QLatin1Char('c')));
+  EXPECT_EQ(note("Client Name"), QStringLiteral("Too long for this field: not taken"));
+  SaveScreenshot(*page, QStringLiteral("editor_refused_en"));
+  QTest::mouseClick(commit_, Qt::LeftButton);
+  EXPECT_EQ(Shown(), std::vector<std::string>{"Error: Profile configuration invalid."});
+  EXPECT_EQ(note("SSID"), QStringLiteral("Changed, not committed yet"));
+}
+
 TEST_F(EditorViewTest, ControlsFollowAdministratorModeAndDeleteRefusesTheActiveProfile) {
   Seed({"Office", "Guest"});
   adminMode_.Set(false);
