@@ -233,4 +233,17 @@ int GlobalSettings::CommitThirdPartyConfig(const ThirdPartyConfig* record) {
   return WriteThirdPartyConfig(*record) == 0 ? kResultDone : kResultRegistryFailure;
 }
 
+int GlobalSettings::UpdateThirdPartyConfig(const std::function<void(ThirdPartyConfig&)>& edit) {
+  platform::RegistryTransaction transaction(access_.registry());
+  if (!transaction.began())
+    return kResultRegistryFailure;
+  ThirdPartyConfig record;
+  ReadThirdPartyConfig(&record);
+  edit(record);
+  int result = CommitThirdPartyConfig(&record);
+  if (result != kResultDone)
+    return result;
+  return transaction.Commit() == platform::RegStatus::kOk ? kResultDone : kResultRegistryFailure;
+}
+
 }  // namespace zpk::store

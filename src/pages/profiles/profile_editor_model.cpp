@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 #include <utility>
 
 #include "pages/profiles/profiles_texts.h"
@@ -198,10 +199,12 @@ std::vector<size_t> FieldsOf(ProfileRow row) {
   return bits;
 }
 
-void CopyEditedFields(const ProfileRecord& from, const EditedFields& edited, ProfileRecord& to) {
-  for (size_t i = 0; i < store::kProfileFields.size(); ++i) {
-    const store::RecordField& field = store::kProfileFields[i];
-    if (edited.test(i)) {
+// Copies the edited fields among `fields` (a record's field table) from one record to another.
+template <typename Record>
+void CopyEditedFields(const Record& from, const EditedFields& edited,
+                      std::span<const store::RecordField> fields, Record& to) {
+  for (const store::RecordField& field : fields) {
+    if (edited.test(FieldBit(field.name))) {
       std::memcpy(reinterpret_cast<uint8_t*>(&to) + field.offset,
                   reinterpret_cast<const uint8_t*>(&from) + field.offset, field.width);
     }
@@ -933,7 +936,9 @@ void ProfileEditorModel::Commit() {
   std::optional<int> result;
   if (entry.kind == DropDownEntry::Kind::kThirdParty) {
     commitEnabled_ = false;
-    result = services_.globals.CommitThirdPartyConfig(&thirdParty_);
+    result = services_.globals.UpdateThirdPartyConfig([this](store::ThirdPartyConfig& stored) {
+      CopyEditedFields(thirdParty_, edited_, store::kThirdPartyFields, stored);
+    });
   } else {
     result = CommitProfile(&radioModeChanged);
   }
@@ -963,7 +968,7 @@ std::optional<int> ProfileEditorModel::CommitProfile(bool* radioModeChanged) {
   int result = services_.store.UpdateProfile(oldName_.c_str(), [&](ProfileRecord& stored) {
     found = true;
     uint32_t former = stored.RadioMode;
-    CopyEditedFields(working_, edited_, stored);
+    CopyEditedFields(working_, edited_, store::kProfileFields, stored);
     *radioModeChanged = stored.RadioMode != former;
   });
   if (!found && result == store::kResultBadName) {

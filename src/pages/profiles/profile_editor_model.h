@@ -71,7 +71,8 @@ enum class ProfileRow {
 // would store).
 enum class RowState { kStored, kPending, kRefused };
 
-// The fields of a profile changed since it was loaded, one bit per entry of kProfileFields.
+// The fields changed since the profile or the third-party record was loaded, one bit per entry of
+// kProfileFields (the third-party fields have the same names).
 using EditedFields = std::bitset<store::kProfileFields.size()>;
 
 struct AutoProfileRow {

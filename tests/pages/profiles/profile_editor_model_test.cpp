@@ -102,13 +102,20 @@ TEST_F(ProfileEditorTest, ThirdPartyViewCommitsTheThirdPartyRecord) {
   editor->EditText(R::kClientName, "station");
   Choose(*editor, R::kTxPower, "20mW");
   Choose(*editor, R::kPowerSave, "Maximum");
+  // Another writer meanwhile: what the page did not change stays as that writer stored it.
+  ASSERT_EQ(globals_.UpdateThirdPartyConfig([](store::ThirdPartyConfig& r) {
+    r.RadioMode = 5;
+    r.TxPower = 5;
+  }),
+            0);
   editor->Commit();
   EXPECT_TRUE(Shown().empty());
   store::ThirdPartyConfig stored;
   globals_.ReadThirdPartyConfig(&stored);
   EXPECT_STREQ(stored.ClientName, "station");
-  EXPECT_EQ(stored.TxPower, 20u);
-  EXPECT_EQ(stored.PowerSave, 1u);
+  EXPECT_EQ(+stored.TxPower, 20u);
+  EXPECT_EQ(+stored.PowerSave, 1u);
+  EXPECT_EQ(+stored.RadioMode, 5u);
   EXPECT_EQ(editor->Value(R::kTxPower), "20mW");
   EXPECT_FALSE(editor->dirty());
 }
