@@ -29,6 +29,7 @@
 #include "pages/diagnostics/office_status.h"
 #include "platform/memory_registry.h"
 #include "store/fake_driver.h"
+#include "window/translation_check.h"
 
 namespace zpk::diagnostics {
 namespace {
@@ -293,16 +294,8 @@ TEST_F(DiagnosticsViewsTest, ImportExportDialogNeedsAdministratorMode) {
   std::filesystem::remove(file);
 }
 
-TEST(DiagnosticsTextsTest, EveryTextHasSpanishAndFrenchTranslations) {
-  for (uint16_t language : {3082, 1036}) {
-    QTranslator translator;
-    ASSERT_TRUE(app::LoadLanguageModule(translator, language));
-    for (const app::TextEntry& entry : DiagnosticsTexts()) {
-      const QString id = app::TranslatedTexts::MessageId(entry.number);
-      EXPECT_FALSE(translator.translate(nullptr, id.toLatin1().constData()).isEmpty())
-          << language << " lacks " << entry.number;
-    }
-  }
+TEST(DiagnosticsTextsTest, EveryTextIsTranslatedInEveryLanguage) {
+  testing::ExpectTranslatedInEveryLanguage(DiagnosticsTexts());
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "pages/connection/status_page.h"
 #include "pages/connection/summary_page.h"
 #include "platform/memory_registry.h"
+#include "window/translation_check.h"
 #include "window/view_test_support.h"
 
 namespace zpk {
@@ -252,18 +253,9 @@ TEST_F(PageViewsTest, AboutBoxHidesMissingLines) {
   SaveScreenshot(about, QStringLiteral("about_en"));
 }
 
-TEST_F(PageViewsTest, EveryTextHasSpanishAndFrenchTranslations) {
-  for (uint16_t language : {3082, 1036}) {
-    QTranslator translator;
-    ASSERT_TRUE(app::LoadLanguageModule(translator, language));
-    for (std::span<const app::TextEntry> table : own_.tables()) {
-      for (const app::TextEntry& entry : table) {
-        QString id = app::TranslatedTexts::MessageId(entry.number);
-        EXPECT_FALSE(translator.translate(nullptr, id.toLatin1().constData()).isEmpty())
-            << language << " lacks " << entry.number;
-      }
-    }
-  }
+TEST_F(PageViewsTest, EveryTextIsTranslatedInEveryLanguage) {
+  for (std::span<const app::TextEntry> table : own_.tables())
+    testing::ExpectTranslatedInEveryLanguage(table);
 }
 
 }  // namespace
