@@ -389,6 +389,7 @@ CASES = {"connected": case_connected, "spanish": case_spanish, "japanese": case_
          "diag_renew": area_case("atspi_diagnostics", "case_renew"),
          "diag_export_admin": area_case("atspi_diagnostics", "case_export_admin"),
          "diag_report": area_case("atspi_diagnostics", "case_report"),
+         "diag_reopen": area_case("atspi_diagnostics", "case_reopen"),
          "editor_office": area_case("atspi_editor", "case_editor_office"),
          "editor_unsaved": area_case("atspi_editor", "case_editor_unsaved"),
          "editor_delete_active": area_case("atspi_editor", "case_editor_delete_active"),
