@@ -6,7 +6,9 @@
 #include <QDialog>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -17,6 +19,7 @@
 #include "app/about_box.h"
 #include "app/app_texts.h"
 #include "app/login_page.h"
+#include "app/sheet_style.h"
 #include "app/status_poller.h"
 #include "app/translated_texts.h"
 #include "controls/checkable_group_box.h"
@@ -237,6 +240,21 @@ TEST_F(PageViewsTest, EnterOnTheLoginPageLogsInWithoutClosingTheSheet) {
   mode.Set(false);  // a change from elsewhere reaches the page at once
   EXPECT_EQ(button->text(), QStringLiteral("Login"));
   SaveScreenshot(sheet, QStringLiteral("login_en"));
+}
+
+TEST(FontHeightTest, TheConfiguredHeightReachesEveryWindow) {
+  const QFont before = QApplication::font();
+  app::Preferences preferences;
+  app::ApplyFontHeight(preferences);
+  EXPECT_EQ(QApplication::font(), before) << "nothing configured, nothing changes";
+  preferences.fontHeight = 19;
+  app::ApplyFontHeight(preferences);
+  QMessageBox message(QMessageBox::Critical, QStringLiteral("t"), QStringLiteral("text"));
+  QDialog dialog;
+  QLabel label(QStringLiteral("a label"), &dialog);
+  EXPECT_EQ(message.font().pixelSize(), 19);
+  EXPECT_EQ(label.font().pixelSize(), 19);
+  QApplication::setFont(before);
 }
 
 TEST_F(PageViewsTest, AboutBoxHidesMissingLines) {
