@@ -361,7 +361,7 @@ TEST_F(DiagnosticsViewsTest, ImportExportDialogNeedsAdministratorMode) {
 }
 
 TEST(DiagnosticsTextsTest, EveryTextIsTranslatedInEveryLanguage) {
-  testing::ExpectTranslatedInEveryLanguage(DiagnosticsTexts());
+  zpk::testing::ExpectTranslatedInEveryLanguage(DiagnosticsTexts());
 }
 
 }  // namespace

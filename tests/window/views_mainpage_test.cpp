@@ -36,6 +36,7 @@
 namespace zpk {
 namespace {
 
+using testing::FindNamed;
 using testing::Network;
 using testing::SaveScreenshot;
 using testing::WhenShown;

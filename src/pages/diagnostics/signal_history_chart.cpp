@@ -31,7 +31,8 @@ QValueAxis* NewAxis(const QString& title, double low, double high, int ticks, QC
 }  // namespace
 
 SignalHistoryChart::SignalHistoryChart(const Titles& titles, QWidget* parent)
-    : QChartView(parent), chart_(new QChart) {
+    // The view owns the chart it is built with; one set later would orphan the view's own.
+    : QChartView(new QChart, parent), chart_(chart()) {
   chart_->setBackgroundRoundness(0);
   chart_->setMargins(QMargins(2, 2, 2, 2));
   chart_->legend()->setAlignment(Qt::AlignBottom);
@@ -52,7 +53,6 @@ SignalHistoryChart::SignalHistoryChart(const Titles& titles, QWidget* parent)
   chart_->addAxis(quality_.axis, Qt::AlignRight);
   AddSeries(strength_);
   AddSeries(quality_);
-  setChart(chart_);
   setRenderHint(QPainter::Antialiasing);
   setMinimumHeight(160);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
