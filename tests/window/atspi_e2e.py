@@ -274,7 +274,7 @@ JAPANESE = {"connected": "状態: 接続済み: Office", "summary_tab": "診断"
             "configuration_tab": "構成", "manage": "プロファイルの管理", "login": "ログイン",
             "login_tab": "管理者ログイン"}
 RUSSIAN = {"connected": "Состояние: подключено к Office", "summary_tab": "Диагностика",
-           "summary_line": "Состояние:  Подключено к Office", "about": "О программе",
+           "summary_line": "Состояние:  подключено к Office", "about": "О программе",
            "ok": "ОК", "configuration_tab": "Настройка", "manage": "Управление профилями",
            "login": "Войти", "login_tab": "Вход администратора"}
 
