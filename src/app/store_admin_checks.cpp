@@ -13,7 +13,8 @@ bool StoreAdminChecks::CanWriteConfig() {
 }
 
 bool StoreAdminChecks::CheckAdminPassword(std::string_view typed) {
-  return session::CheckAdminPassword(session_, session::NarrowText(typed, nullptr));
+  platform::SecretBytes narrowed = session::NarrowSecret(typed, nullptr);
+  return session::CheckAdminPassword(session_, narrowed.text());
 }
 
 }  // namespace zpk::app
