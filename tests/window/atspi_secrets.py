@@ -1,7 +1,7 @@
 """Secrets in zpk's memory, end to end: after an administrator logs in and commits a profile with
 a pass phrase, the memory of the running window (all that a core dump of it would hold) keeps
-neither of them in clear, in UTF-8 or in UTF-16 (Qt's own text encoding). The simulator plays the driver and keeps the pass phrase
-legitimately; only zpk is dumped."""
+neither of them in clear, in UTF-8 or in UTF-16 (Qt's own text encoding). The simulator plays
+the driver and keeps the pass phrase legitimately; only zpk is searched."""
 import os
 import re
 import signal
@@ -11,10 +11,8 @@ import time
 import pyatspi
 
 from atspi_e2e import Failure, eventually
-from atspi_editor import AUTHENTICATION_ROW, ENCRYPTION_ROW, PASSPHRASE_ROW, SSID_ROW, WPA_ROW, \
-    choose_in_row, commit_done, editor_page, type_into_row, value_box
-from atspi_globals import INSTALL_PASSWORD, keys, log_in, open_sheet, shown_button, start, \
-    showing, type_text
+from atspi_editor import commit_done, editor_page, new_office_profile
+from atspi_globals import INSTALL_PASSWORD, keys, log_in, open_sheet, showing, shown_button, start
 
 # Distinctive, so that a hit in the dump can only be the typed secret.
 ADMIN_PASSWORD = "Zq7-admin-wipe-check"
@@ -100,19 +98,7 @@ def case_secrets_in_memory(h):
     h.button(sheet, "Logout")
     table = editor_page(h, sheet)
 
-    h.click(h.button(sheet, "New"))
-    name_dialog = h.dialog(process.pid, "Profile Name")
-    h.click(value_box(h, name_dialog, "Profile name"))
-    keys("ctrl+a", "BackSpace")
-    type_text(PROFILE)
-    keys("Return")
-    eventually(lambda: h.find(table, lambda n: n.name == PROFILE and showing(n)), 15,
-               "the new profile in the editor")
-    type_into_row(h, sheet, table, SSID_ROW, "SSID", "Office")
-    choose_in_row(h, sheet, table, WPA_ROW, "WPA", "WPA2")
-    choose_in_row(h, sheet, table, ENCRYPTION_ROW, "Encryption", "AES-CCMP")
-    choose_in_row(h, sheet, table, AUTHENTICATION_ROW, "Authentication", "PSK")
-    type_into_row(h, sheet, table, PASSPHRASE_ROW, "Passphrase", PASSPHRASE)
+    new_office_profile(h, process, sheet, table, PROFILE, PASSPHRASE)
     h.click(shown_button(h, sheet, "Commit"))
     commit_done(h, sheet)
     stored = h.ctl("profile", "show", PROFILE).stdout
