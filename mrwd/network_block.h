@@ -147,8 +147,6 @@ NetworkBlock TranslateProfile(const store::ProfileRecord& profile, const Transla
 
 // "SET_NETWORK <id> <name> <value>", one request per field.
 std::vector<std::string> SetNetworkRequests(int networkId, const NetworkBlock& block);
-// The block as a configuration file's network section ("network={" ... "}").
-std::string ConfigFileSection(const NetworkBlock& block);
 // The block for a log line: secrets shown as "******".
 std::string RedactedText(const NetworkBlock& block);
 
