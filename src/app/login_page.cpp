@@ -77,6 +77,15 @@ bool LoginPage::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+void LoginPage::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  checker_.Post<bool>([&checks = checks_] { return checks.ProbeWriteAccess(); }, this,
+                      [this](bool hasAccess) {
+                        model_.SetAccess(hasAccess);
+                        ShowModel();
+                      });
+}
+
 void LoginPage::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   int w = width();

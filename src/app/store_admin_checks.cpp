@@ -12,6 +12,11 @@ bool StoreAdminChecks::CanWriteConfig() {
   return canWriteConfig_;
 }
 
+bool StoreAdminChecks::ProbeWriteAccess() {
+  canWriteConfig_ = session::CanWriteConfiguration(session_);
+  return canWriteConfig_;
+}
+
 bool StoreAdminChecks::CheckAdminPassword(std::string_view typed) {
   platform::SecretBytes narrowed = session::NarrowSecret(typed, nullptr);
   return session::CheckAdminPassword(session_, narrowed.text());
