@@ -1,24 +1,24 @@
 // mrwsimd: the simulated MRW adapter and its software family, serving the runtime directory in
 // the foreground until SIGTERM or SIGINT.
 #include <CLI/CLI.hpp>
-#include <csignal>
-#include <cstring>
 #include <memory>
 #include <vector>
 
-#include "adapter/adapter_status.h"
+#include "adapterside/adapter_description.h"
+#include "adapterside/daemon_run.h"
+#include "adapterside/device_service.h"
+#include "adapterside/dhcp_service.h"
 #include "platform/paths.h"
 #include "platform/sqlite_registry.h"
 #include "platform/unix_socket.h"
 #include "sim/adapter_driver.h"
 #include "sim/connection_service.h"
-#include "sim/dhcp_service.h"
 #include "sim/driver_service.h"
 #include "sim/environment.h"
 #include "sim/logging_service.h"
+#include "sim/sim_radio.h"
 #include "sim/sim_wlan.h"
 #include "sim/wlan_service.h"
-#include "store/registry_access.h"
 
 namespace {
 
@@ -26,18 +26,6 @@ using namespace zpk;
 
 constexpr int kExitFailure = 1;
 constexpr const char* kDescriptionSuffix = " Wireless LAN Adapter (simulated)";
-
-// The adapter's description begins with the driver name the supplicant serves, as the real
-// adapter's does.
-std::string AdapterDescription(platform::Registry& registry) {
-  store::RegistryAccess access(registry);
-  char prefix[store::kMaxTextValueBytes / 2] = {};
-  if (access.ReadTextValue(store::kSupplicantKey, adapter::kSupplicantDriverValue, prefix,
-                           sizeof(prefix)) != 0 ||
-      std::strlen(prefix) < 2)
-    return std::string(adapter::kDefaultAdapterPrefix) + kDescriptionSuffix;
-  return prefix + std::string(kDescriptionSuffix);
-}
 
 }  // namespace
 
@@ -88,8 +76,7 @@ int main(int argc, char** argv) {
     return kExitFailure;
   }
   // A second simulator would take over the first one's sockets: refuse instead.
-  if (platform::ConnectStream(platform::DeviceSocketPath(runtimeDir, adapter::kDeviceName))
-          .valid()) {
+  if (adapterside::DeviceAlreadyServed(runtimeDir)) {
     std::fprintf(stderr, "mrwsimd: another simulator already serves %s\n", runtimeDir.c_str());
     return kExitFailure;
   }
@@ -98,16 +85,13 @@ int main(int argc, char** argv) {
     return kExitFailure;
   }
 
-  // Signals are taken by sigwait below; every service thread inherits the blocked mask.
-  sigset_t stopSignals;
-  sigemptyset(&stopSignals);
-  sigaddset(&stopSignals, SIGTERM);
-  sigaddset(&stopSignals, SIGINT);
-  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+  // Signals are taken by sigwait; every service thread inherits the blocked mask.
+  const sigset_t stopSignals = adapterside::BlockStopSignals();
 
   sim::AdapterState state;
   state.SetFault(*fault);
-  sim::Lease lease(runtimeDir, AdapterDescription(*registry), environment->adapter.mac);
+  sim::Lease lease(runtimeDir, adapterside::AdapterDescription(*registry, kDescriptionSuffix),
+                   environment->adapter.mac);
   lease.Publish();
   sim::SimContext context{*environment, *registry, state, lease, platform::SystemClock(),
                           runtimeDir};
@@ -118,30 +102,16 @@ int main(int argc, char** argv) {
       runtimeDir, {logPath.empty() ? runtimeDir + "/IB_Queue.log" : logPath, logToStdout});
 
   // Started in this order, stopped in reverse.
-  sim::SimWlan wlan(context, connection, AdapterDescription(*registry));
+  sim::SimWlan wlan(context, connection,
+                    adapterside::AdapterDescription(*registry, kDescriptionSuffix));
   sim::WlanService wlanService(runtimeDir, wlan);
-  sim::DhcpService dhcp(context);
+  sim::SimRadio radio(context, connection);
+  adapterside::DhcpService dhcp(runtimeDir, radio);
   std::vector<sim::Service*> services = {&logging, &connection, &dhcp, &device};
   if (!noWlanService)
     services.push_back(&wlanService);
-  size_t started = 0;
-  for (; started < services.size(); ++started) {
-    if (!services[started]->Start(&error)) {
-      std::fprintf(stderr, "mrwsimd: %s\n", error.c_str());
-      break;
-    }
-  }
-  int exitCode = kExitFailure;
-  if (started == services.size()) {
-    sim::LogLine("serving " + runtimeDir + " (NDIS " +
-                 std::to_string(environment->adapter.ndisMajor) + "." +
-                 std::to_string(environment->adapter.ndisMinor) + ")");
-    int signal = 0;
-    sigwait(&stopSignals, &signal);
-    sim::LogLine("stopping");
-    exitCode = 0;
-  }
-  while (started > 0)
-    services[--started]->Stop();
-  return exitCode;
+  return adapterside::ServeUntilStopped("mrwsimd", services, stopSignals,
+                                        "serving " + runtimeDir + " (NDIS " +
+                                            std::to_string(environment->adapter.ndisMajor) + "." +
+                                            std::to_string(environment->adapter.ndisMinor) + ")");
 }

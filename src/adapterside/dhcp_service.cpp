@@ -1,4 +1,4 @@
-#include "sim/dhcp_service.h"
+#include "adapterside/dhcp_service.h"
 
 #include <poll.h>
 #include <sys/socket.h>
@@ -7,27 +7,22 @@
 #include <array>
 #include <chrono>
 
+#include "adapterside/daemon_log.h"
 #include "platform/paths.h"
-#include "sim/lease.h"
 
-namespace zpk::sim {
+namespace zpk::adapterside {
 
 namespace {
 
 constexpr auto kPollInterval = std::chrono::milliseconds(100);
 constexpr auto kRequestTimeout = std::chrono::milliseconds(1000);
 
-std::string Dotted(const Ipv4Address& address) {
-  return std::to_string(address[0]) + "." + std::to_string(address[1]) + "." +
-         std::to_string(address[2]) + "." + std::to_string(address[3]);
-}
-
 }  // namespace
 
 bool DhcpService::Start(std::string* error) {
-  path_ = platform::DhcpSocketPath(context_.runtimeDir);
-  if (!platform::EnsureRuntimeDir(context_.runtimeDir, "sim")) {
-    *error = "cannot create the runtime directory " + context_.runtimeDir;
+  path_ = platform::DhcpSocketPath(runtimeDir_);
+  if (!platform::EnsureRuntimeDir(runtimeDir_, "sim")) {
+    *error = "cannot create the runtime directory " + runtimeDir_;
     return false;
   }
   listener_ = platform::ListenStream(path_);
@@ -48,26 +43,6 @@ void DhcpService::Stop() {
     ::unlink(path_.c_str());
     listener_ = platform::Fd();
   }
-}
-
-uint32_t DhcpService::Handle(const platform::DhcpRequest& request) {
-  if (request.name != kSimInterfaceName)
-    return platform::kIpFileNotFound;
-  if (request.operation == platform::kDhcpRelease) {
-    const auto address = context_.lease.Address();
-    if (!address)
-      return platform::kIpAddressNotAssociated;
-    context_.lease.Release();
-    LogLine("dhcp: released " + Dotted(*address));
-    return platform::kIpSuccess;
-  }
-  const auto association = context_.state.Snapshot().association;
-  if (!association)
-    return platform::kIpAddressNotAssociated;
-  const Ipv4Address address =
-      context_.lease.Acquire(context_.environment.networks[association->network]);
-  LogLine("dhcp: renewed " + Dotted(address));
-  return platform::kIpSuccess;
 }
 
 void DhcpService::Serve() {
@@ -92,11 +67,13 @@ void DhcpService::ServeConnection(platform::Fd connection) {
     LogLine("dhcp: dropped a malformed request");
     return;
   }
-  const uint32_t result = Handle(*request);
+  const uint32_t result = request->operation == platform::kDhcpRelease
+                              ? radio_.Release(request->name)
+                              : radio_.Renew(request->name);
   const std::array<uint8_t, platform::kDhcpReplySize> reply = {
       static_cast<uint8_t>(result), static_cast<uint8_t>(result >> 8),
       static_cast<uint8_t>(result >> 16), static_cast<uint8_t>(result >> 24)};
   platform::SendAll(connection.get(), reply.data(), reply.size(), deadline);
 }
 
-}  // namespace zpk::sim
+}  // namespace zpk::adapterside
