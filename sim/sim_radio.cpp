@@ -7,6 +7,7 @@
 #include "adapterside/daemon_log.h"
 #include "platform/ip_interfaces.h"
 #include "sim/radio_bands.h"
+#include "sim/sim_wlan.h"
 
 namespace zpk::sim {
 
@@ -144,21 +145,10 @@ void SimRadio::StartScan() {
   sim::StartScan(context_);
 }
 
-std::vector<adapterside::BssDescription> SimRadio::ScanResults() {
-  std::vector<adapterside::BssDescription> list;
-  for (const Network* network : ScannedNetworks(context_)) {
-    adapterside::BssDescription bss;
-    bss.bssid = network->bssid;
-    if (!network->hidden)
-      bss.ssid = network->ssid;
-    bss.channel = network->channel;
-    bss.frequencyKhz = ChannelFrequencyKhz(network->channel);
-    bss.rssi = LiveRssi(*network, context_.clock);
-    bss.privacy = network->privacy;
-    bss.beaconPeriod = network->beaconPeriod;
-    bss.ies = network->ies;
-    list.push_back(std::move(bss));
-  }
+std::vector<platform::WlanBssEntry> SimRadio::ScanResults() {
+  std::vector<platform::WlanBssEntry> list;
+  for (const Network* network : ScannedNetworks(context_))
+    list.push_back(BssEntryOf(*network, context_.clock));
   return list;
 }
 

@@ -26,7 +26,7 @@ class SimRadio : public adapterside::Radio {
   bool RadioOn() override;
   void SetRadio(bool on) override;
   void StartScan() override;
-  std::vector<adapterside::BssDescription> ScanResults() override;
+  std::vector<platform::WlanBssEntry> ScanResults() override;
   void ApplyProfile(store::ConfigIndex index, const store::ProfileRecord& record) override;
   void ApplyGlobal(const store::GlobalConfig& global) override;
   void ApplyFromRegistry() override;

@@ -24,16 +24,14 @@ constexpr size_t kBssidFixedSize = 116;
 constexpr size_t kBeaconFixedFields = 12;  // time stamp, beacon interval, capabilities
 constexpr size_t kMaxSsidBytes = 32;
 constexpr uint32_t kConfigurationLength = 32;
+constexpr uint32_t kIndependent = 0;
 constexpr uint32_t kInfrastructure = 1;
 constexpr uint32_t kNetworkTypeDs = 1;
 constexpr uint32_t kNetworkTypeOfdm5 = 2;
 constexpr uint32_t kNetworkTypeOfdm24 = 3;
-constexpr uint32_t kLast24GhzChannel = 14;
-constexpr uint16_t kCapabilityEss = 0x0001;
+constexpr uint32_t kLast24GhzKhz = 2484000;
+constexpr size_t kMaxRates = 16;
 constexpr uint16_t kCapabilityPrivacy = 0x0010;
-// The rates every BSS is listed with, 500 kbit/s units (high bit: basic rate).
-constexpr uint8_t kRates[] = {0x82, 0x84, 0x8b, 0x96, 0x0c, 0x12,
-                              0x18, 0x24, 0x30, 0x48, 0x60, 0x6c};
 
 void PutU32(uint8_t* at, uint32_t value) {
   for (int i = 0; i < 4; ++i)
@@ -49,10 +47,10 @@ uint32_t GetU32(const uint8_t* at) {
   return uint32_t{at[0]} | uint32_t{at[1]} << 8 | uint32_t{at[2]} << 16 | uint32_t{at[3]} << 24;
 }
 
-uint32_t NetworkTypeOf(uint32_t channel) {
-  return channel > kLast24GhzChannel ? kNetworkTypeOfdm5
-         : channel > 0               ? kNetworkTypeOfdm24
-                                     : kNetworkTypeDs;
+uint32_t NetworkTypeOf(uint32_t frequencyKhz) {
+  return frequencyKhz > kLast24GhzKhz ? kNetworkTypeOfdm5
+         : frequencyKhz > 0           ? kNetworkTypeOfdm24
+                                      : kNetworkTypeDs;
 }
 
 }  // namespace
@@ -165,29 +163,32 @@ bool DriverAnswers::FillBssidList(std::vector<uint8_t>& buffer, uint32_t* bytesR
   std::fill(buffer.begin() + kPayload, buffer.end(), 0);
   size_t pos = kBssidListFirstEntry;
   uint32_t count = 0;
-  for (const BssDescription& bss : radio_.ScanResults()) {
+  for (const platform::WlanBssEntry& bss : radio_.ScanResults()) {
     size_t ieLength = kBeaconFixedFields + bss.ies.size();
     size_t length = (kBssidFixedSize + ieLength + 3) & ~size_t{3};
     if (buffer.size() - pos < length)
       return false;  // too small: the caller grows its buffer and asks again
     uint8_t* entry = buffer.data() + pos;
-    size_t ssidLength = std::min(bss.ssid.size(), kMaxSsidBytes);
+    const uint32_t ssidLength = std::min<uint32_t>(bss.ssid.length, kMaxSsidBytes);
+    const bool privacy = (bss.capabilityInformation & kCapabilityPrivacy) != 0;
     PutU32(entry, static_cast<uint32_t>(length));
     std::memcpy(entry + 4, bss.bssid.data(), bss.bssid.size());
-    PutU32(entry + 12, static_cast<uint32_t>(ssidLength));
-    std::memcpy(entry + 16, bss.ssid.data(), ssidLength);
-    PutU32(entry + 48, bss.privacy ? 1 : 0);
+    PutU32(entry + 12, ssidLength);
+    std::memcpy(entry + 16, bss.ssid.bytes.data(), ssidLength);
+    PutU32(entry + 48, privacy ? 1 : 0);
     PutU32(entry + 52, static_cast<uint32_t>(bss.rssi));
-    PutU32(entry + 56, NetworkTypeOf(bss.channel));
+    PutU32(entry + 56, NetworkTypeOf(bss.centerFrequencyKhz));
     PutU32(entry + 60, kConfigurationLength);
     PutU32(entry + 64, bss.beaconPeriod);
-    PutU32(entry + 72, bss.frequencyKhz);
-    PutU32(entry + 92, kInfrastructure);
-    std::memcpy(entry + 96, kRates, sizeof(kRates));
+    PutU32(entry + 72, bss.centerFrequencyKhz);
+    PutU32(entry + 92,
+           bss.bssType == platform::kBssTypeIndependent ? kIndependent : kInfrastructure);
+    for (size_t i = 0; i < std::min(bss.rates.size(), kMaxRates); ++i)
+      entry[96 + i] = static_cast<uint8_t>(bss.rates[i]);
     PutU32(entry + 112, static_cast<uint32_t>(ieLength));
     uint8_t* ies = entry + kBssidFixedSize;
-    PutU16(ies + 8, static_cast<uint16_t>(bss.beaconPeriod));
-    PutU16(ies + 10, kCapabilityEss | (bss.privacy ? kCapabilityPrivacy : 0));
+    PutU16(ies + 8, bss.beaconPeriod);
+    PutU16(ies + 10, bss.capabilityInformation);
     std::copy(bss.ies.begin(), bss.ies.end(), ies + kBeaconFixedFields);
     pos += length;
     ++count;

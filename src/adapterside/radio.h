@@ -1,12 +1,12 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "adapter/status_record.h"
+#include "platform/wlan_api.h"
 #include "store/records.h"
 
 // What stands behind the adapter side: the radio that the driver's commands, the settings
@@ -18,18 +18,6 @@ namespace zpk::adapterside {
 struct NdisVersion {
   uint8_t major = 0;
   uint8_t minor = 0;
-};
-
-// One network of the BSS list, as the radio last heard it.
-struct BssDescription {
-  std::array<uint8_t, 6> bssid{};
-  std::string ssid;  // empty for a network that hides its name
-  uint32_t channel = 0;
-  uint32_t frequencyKhz = 0;
-  int32_t rssi = 0;
-  bool privacy = false;
-  uint32_t beaconPeriod = 0;
-  std::vector<uint8_t> ies;  // the variable information elements, without the fixed fields
 };
 
 class Radio {
@@ -47,8 +35,9 @@ class Radio {
   virtual void SetRadio(bool on) = 0;
 
   virtual void StartScan() = 0;
-  // The networks of the last completed scan; none before one has completed.
-  virtual std::vector<BssDescription> ScanResults() = 0;
+  // The networks of the last completed scan, as the WLAN service lists them; none before one
+  // has completed.
+  virtual std::vector<platform::WlanBssEntry> ScanResults() = 0;
 
   // The configuration `index` (a profile 1..20, or 0 for ThirdPartyConfig, whose record is then
   // ignored) is now in force.
