@@ -71,11 +71,6 @@ MainSheet::MainSheet(WindowServices services)
   tabs_->addTab(configurationPage_, ToQString(services_.texts.Load(kTextConfigurationTab)));
   tabs_->addTab(summaryPage_, ToQString(services_.texts.Load(kTextDiagnostics)));
   StyleSheetTabs(*tabs_, services_.preferences);
-  if (int pixels = FontPixelHeight(services_.preferences); pixels > 0) {
-    QFont pageFont = font();
-    pageFont.setPixelSize(pixels);
-    setFont(pageFont);
-  }
   if (services_.diagEngine != nullptr)
     diagnostics_->AddPage({services_.texts, services_.adminMode, services_.checks,
                            services_.session, *services_.diagEngine});

@@ -6,7 +6,9 @@
 #include <QDialog>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -17,6 +19,7 @@
 #include "app/about_box.h"
 #include "app/app_texts.h"
 #include "app/login_page.h"
+#include "app/sheet_style.h"
 #include "app/status_poller.h"
 #include "app/translated_texts.h"
 #include "controls/checkable_group_box.h"
@@ -28,6 +31,7 @@
 #include "pages/connection/status_page.h"
 #include "pages/connection/summary_page.h"
 #include "platform/memory_registry.h"
+#include "window/translation_check.h"
 #include "window/view_test_support.h"
 
 namespace zpk {
@@ -238,6 +242,21 @@ TEST_F(PageViewsTest, EnterOnTheLoginPageLogsInWithoutClosingTheSheet) {
   SaveScreenshot(sheet, QStringLiteral("login_en"));
 }
 
+TEST(FontHeightTest, TheConfiguredHeightReachesEveryWindow) {
+  const QFont before = QApplication::font();
+  app::Preferences preferences;
+  app::ApplyFontHeight(preferences);
+  EXPECT_EQ(QApplication::font(), before) << "nothing configured, nothing changes";
+  preferences.fontHeight = 19;
+  app::ApplyFontHeight(preferences);
+  QMessageBox message(QMessageBox::Critical, QStringLiteral("t"), QStringLiteral("text"));
+  QDialog dialog;
+  QLabel label(QStringLiteral("a label"), &dialog);
+  EXPECT_EQ(message.font().pixelSize(), 19);
+  EXPECT_EQ(label.font().pixelSize(), 19);
+  QApplication::setFont(before);
+}
+
 TEST_F(PageViewsTest, AboutBoxHidesMissingLines) {
   platform::MemoryRegistry registry;
   app::AboutBox about(registry, texts_);
@@ -252,18 +271,9 @@ TEST_F(PageViewsTest, AboutBoxHidesMissingLines) {
   SaveScreenshot(about, QStringLiteral("about_en"));
 }
 
-TEST_F(PageViewsTest, EveryTextHasSpanishAndFrenchTranslations) {
-  for (uint16_t language : {3082, 1036}) {
-    QTranslator translator;
-    ASSERT_TRUE(app::LoadLanguageModule(translator, language));
-    for (std::span<const app::TextEntry> table : own_.tables()) {
-      for (const app::TextEntry& entry : table) {
-        QString id = app::TranslatedTexts::MessageId(entry.number);
-        EXPECT_FALSE(translator.translate(nullptr, id.toLatin1().constData()).isEmpty())
-            << language << " lacks " << entry.number;
-      }
-    }
-  }
+TEST_F(PageViewsTest, EveryTextIsTranslatedInEveryLanguage) {
+  for (std::span<const app::TextEntry> table : own_.tables())
+    testing::ExpectTranslatedInEveryLanguage(table);
 }
 
 }  // namespace

@@ -122,7 +122,7 @@ void MainPage::ShowDisplay() {
     profiles_->addItem(QString::fromStdString(name));
   profiles_->setCurrentIndex(display.selected);
   profiles_->setVisible(display.choice);
-  profiles_->setEnabled(display.choiceEnabled);
+  profiles_->SetChoiceEnabled(display.choiceEnabled);
   profileText_->setText(QString::fromStdString(display.text));
   profileText_->setVisible(!display.choice);
 }

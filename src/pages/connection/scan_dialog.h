@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
@@ -55,6 +56,8 @@ class ScanDialog : public QDialog {
   void Configure();
   void Refresh();
   void Layout();
+  // The list's font and row height, and whether the dialog takes the preferences' screen size.
+  void ApplyScreenSize();
   bool NameProfile(const ProfilePreset& preset);
 
   PageContext context_;
@@ -65,6 +68,8 @@ class ScanDialog : public QDialog {
   QTreeWidget* list_;
   QPushButton* refresh_;
   QPushButton* configure_;
+  QProgressBar* busy_;
+  bool fixedScreen_ = false;
   QTimer timer_;
   bool profileMade_ = false;
 };
