@@ -65,13 +65,15 @@ uint32_t CardStateOf(const SupplicantStatus& status) {
 }
 
 LinuxRadio::LinuxRadio(platform::Registry& registry, const KernelInterface& interface,
-                       SupplicantControl& control, DhcpControl& dhcp, LinuxRadioSettings settings)
+                       RadioHardware* hardware, SupplicantControl& control, DhcpControl& dhcp,
+                       LinuxRadioSettings settings)
     : registry_(registry),
       interface_(interface),
+      hardware_(hardware),
       control_(control),
       dhcp_(dhcp),
       settings_(std::move(settings)),
-      medium_(interface.HasRadio() ? Medium::kRadio : Medium::kWired),
+      medium_(hardware != nullptr ? Medium::kRadio : Medium::kWired),
       radioOn_(adapterside::StoredRadioState(registry)) {}
 
 adapterside::NdisVersion LinuxRadio::DriverNdisVersion() {
@@ -79,7 +81,7 @@ adapterside::NdisVersion LinuxRadio::DriverNdisVersion() {
 }
 
 uint16_t LinuxRadio::RegulatoryDomain() {
-  return kNoRegulatoryDomain;
+  return hardware_ != nullptr ? hardware_->RegulatoryDomain() : kNoRegulatoryDomain;
 }
 
 std::optional<SupplicantStatus> LinuxRadio::QueryStatus() {
@@ -130,6 +132,8 @@ adapter::StatusRecord LinuxRadio::Status() {
       status.bitRate =
           static_cast<uint32_t>(std::max(signal->linkSpeedMbps, 0)) * kRateUnitsPerMbps;
     }
+    // nl80211 knows more than the signal poll: beacon counts and the transmit power.
+    hardware_->FillStatus(&status);
   }
   return status;
 }
@@ -144,8 +148,9 @@ std::string LinuxRadio::CurrentSsid() {
 }
 
 bool LinuxRadio::RadioOn() {
+  const bool blocked = hardware_ != nullptr && hardware_->Blocked().value_or(false);
   std::lock_guard lock(stateMutex_);
-  return radioOn_;
+  return radioOn_ && !blocked;
 }
 
 void LinuxRadio::SetRadio(bool on) {
@@ -155,11 +160,13 @@ void LinuxRadio::SetRadio(bool on) {
     radioOn_ = on;
   }
   LogLine(std::string("radio switched ") + (on ? "on" : "off"));
+  const bool switched = hardware_ != nullptr && hardware_->SetBlocked(!on);
   if (on) {
     ApplyFromRegistry();
     return;
   }
-  if (!IsOk(control_.Request("DISCONNECT")))
+  // Without a radio switch, the link is dropped and kept down instead.
+  if (!switched && !IsOk(control_.Request("DISCONNECT")))
     LogLine("wpa_supplicant did not disconnect");
 }
 

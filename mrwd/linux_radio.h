@@ -9,6 +9,7 @@
 #include "mrwd/authentication_outcome.h"
 #include "mrwd/kernel_interface.h"
 #include "mrwd/network_block.h"
+#include "mrwd/radio_hardware.h"
 #include "mrwd/wpa_reply.h"
 #include "platform/registry.h"
 
@@ -45,8 +46,10 @@ struct LinuxRadioSettings {
 
 class LinuxRadio : public adapterside::Radio {
  public:
+  // `hardware` is the interface's radio, nullptr for a wired port.
   LinuxRadio(platform::Registry& registry, const KernelInterface& interface,
-             SupplicantControl& control, DhcpControl& dhcp, LinuxRadioSettings settings);
+             RadioHardware* hardware, SupplicantControl& control, DhcpControl& dhcp,
+             LinuxRadioSettings settings);
 
   Medium InterfaceMedium() const { return medium_; }
 
@@ -78,6 +81,7 @@ class LinuxRadio : public adapterside::Radio {
 
   platform::Registry& registry_;
   const KernelInterface& interface_;
+  RadioHardware* hardware_;
   SupplicantControl& control_;
   DhcpControl& dhcp_;
   LinuxRadioSettings settings_;

@@ -130,8 +130,13 @@ int main(int argc, char** argv) {
                                });
   if (!link.Start())
     return Fail("wpa_supplicant does not answer on " + supplicantDir + "/" + interfaceName);
+  std::unique_ptr<mrwd::RadioHardware> hardware;
+  if (interface.HasRadio()) {
+    hardware = std::make_unique<mrwd::RadioHardware>(interface);
+    hardware->Open();
+  }
   mrwd::LinuxRadio radio(
-      *registry, interface, link, dhcpClient,
+      *registry, interface, hardware.get(), link, dhcpClient,
       {runtimeDir,
        adapterside::AdapterDescription(*registry, " (" + interfaceName + ", wpa_supplicant)"),
        platform::DefaultCertDir(), privateDir});

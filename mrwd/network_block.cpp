@@ -410,13 +410,6 @@ std::vector<std::string> SetNetworkRequests(int networkId, const NetworkBlock& b
   return requests;
 }
 
-std::string ConfigFileSection(const NetworkBlock& block) {
-  std::string text = "network={\n";
-  for (const NetworkField& field : block.fields)
-    text += "\t" + field.name + "=" + field.value + "\n";
-  return text + "}\n";
-}
-
 std::string RedactedText(const NetworkBlock& block) {
   std::string text;
   for (const NetworkField& field : block.fields) {

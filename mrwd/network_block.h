@@ -145,10 +145,9 @@ struct TranslationInputs {
 NetworkBlock TranslateProfile(const store::ProfileRecord& profile, const TranslationInputs& inputs,
                               const CertificateLocator& certificates);
 
-// "SET_NETWORK <id> <name> <value>", one request per field.
+// "SET_NETWORK <id> <name> <value>", one request per field. The requests carry the secrets in
+// the clear: send them, never log them (RedactedText is the loggable form).
 std::vector<std::string> SetNetworkRequests(int networkId, const NetworkBlock& block);
-// The block as a configuration file's network section ("network={" ... "}").
-std::string ConfigFileSection(const NetworkBlock& block);
 // The block for a log line: secrets shown as "******".
 std::string RedactedText(const NetworkBlock& block);
 

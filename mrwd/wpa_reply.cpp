@@ -104,8 +104,9 @@ EventKind KindOf(std::string_view name) {
                                                                    : EventKind::kOther;
 }
 
-// The "key=value" words of an event; a value that starts with a quote runs to the next quote
-// that no backslash escapes (wpa_supplicant escapes quotes inside SSIDs), and keeps its escapes.
+// The "key=value" words of an event. A value in double quotes runs to the next double quote that
+// no backslash escapes (wpa_supplicant escapes quotes inside SSIDs) and keeps its escapes; one in
+// single quotes (certificate subjects, error texts) runs to the next single quote.
 std::map<std::string, std::string> EventParams(std::string_view text) {
   std::map<std::string, std::string> params;
   while (!text.empty()) {
@@ -124,10 +125,11 @@ std::map<std::string, std::string> EventParams(std::string_view text) {
     std::string key(text.substr(0, equals));
     text.remove_prefix(equals + 1);
     std::string_view value;
-    if (!text.empty() && text[0] == '"') {
+    if (!text.empty() && (text[0] == '"' || text[0] == '\'')) {
+      const char quote = text[0];
       size_t end = 1;
-      while (end < text.size() && text[end] != '"')
-        end += text[end] == '\\' ? 2 : 1;
+      while (end < text.size() && text[end] != quote)
+        end += quote == '"' && text[end] == '\\' ? 2 : 1;
       end = std::min(end, text.size());
       value = text.substr(1, end - 1);
       text.remove_prefix(std::min(text.size(), end + 1));

@@ -115,8 +115,8 @@ struct SupplicantEvent {
   std::string ifname;  // from an "IFNAME=" prefix
   std::string name;    // "CTRL-EVENT-CONNECTED"
   EventKind kind = EventKind::kOther;
-  // The "key=value" words after the name (a value in double quotes may hold spaces; its quotes
-  // are removed). CTRL-EVENT-CONNECTED's "Connection to <bssid>" comes as "bssid".
+  // The "key=value" words after the name (a value in double or single quotes may hold spaces;
+  // its quotes are removed). CTRL-EVENT-CONNECTED's "Connection to <bssid>" comes as "bssid".
   std::map<std::string, std::string> params;
   std::string text;  // everything after the name
 

@@ -345,9 +345,6 @@ TEST(NetworkBlock, ProfileTextCannotInjectFieldsOrCommands) {
     EXPECT_EQ(request.find('\n'), std::string::npos);
   EXPECT_EQ(block.Value("identity"), Hex(hostile));
   EXPECT_EQ(block.Value("ssid"), Hex("a\"b\nc"));
-  std::string section = ConfigFileSection(block);
-  EXPECT_EQ(std::count(section.begin(), section.end(), '\n'),
-            static_cast<long>(block.fields.size()) + 2);
   EXPECT_NE(RedactedText(block).find("identity=" + Hex(hostile)), std::string::npos);
   EXPECT_NE(RedactedText(block).find("password=******"), std::string::npos);
 }

@@ -209,6 +209,13 @@ TEST(WpaReply, EventLines) {
   EXPECT_EQ(disconnected->Param("locally_generated"), "1");
   EXPECT_EQ(disconnected->Param("missing"), "");
 
+  auto certificate = ParseEvent(
+      "<3>CTRL-EVENT-EAP-TLS-CERT-ERROR reason=1 depth=1 subject='/O=ZPK Test/CN=ZPK Test CA' "
+      "err='self-signed certificate in certificate chain'");
+  ASSERT_TRUE(certificate);
+  EXPECT_EQ(certificate->Param("subject"), "/O=ZPK Test/CN=ZPK Test CA");
+  EXPECT_EQ(certificate->Param("err"), "self-signed certificate in certificate chain");
+
   auto other = ParseEvent("<4>EAP-MSCHAPV2: failure message: 'FAILED' (retry not allowed)");
   ASSERT_TRUE(other);
   EXPECT_EQ(other->kind, EventKind::kOther);
