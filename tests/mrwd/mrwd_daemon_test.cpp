@@ -166,6 +166,55 @@ TEST_F(MrwdDaemon, PeapMschapv2AuthenticatesLeasesRenewsAndReachesTheGateway) {
   EXPECT_NE(ping.output.find("2 tries, 2 good"), std::string::npos) << ping.output;
 }
 
+// Each method the authenticator serves, activated in turn on one running mrwd.
+TEST_F(MrwdDaemon, EachEapMethodAuthenticatesWhenItsProfileIsActivated) {
+  const std::string password = WriteFile("password", "s3cret\n");
+  const std::string ca = "hash://" + Thumbprint(segment_->Value("CERT_DIR") + "/Root/test-ca.pem");
+  const std::string userCertificate =
+      "hash://" + Thumbprint(segment_->Value("CERT_DIR") + "/MY/client.pem");
+  ASSERT_EQ(Zpkctl({"global", "set", "TTLSInnerMethod=1", "--admin-password-file", dir_ + "/admin"})
+                .status,
+            0);
+  struct Case {
+    const char* name;
+    std::vector<std::string> fields;
+  };
+  const Case cases[] = {
+      {"Gtc",
+       {"WEPType=6", "EAPType=PEAP-GTC", "--user", "alice", "--password-file", password,
+        "--ca-cert", ca}},
+      {"Ttls",
+       {"WEPType=6", "EAPType=EAP-TTLS", "--user", "alice", "--password-file", password,
+        "--ca-cert", ca}},
+      {"Tls",
+       {"WEPType=6", "EAPType=EAP-TLS", "--user", "tls-user", "--user-cert", userCertificate,
+        "--ca-cert", ca}},
+      {"Fast", {"WEPType=6", "EAPType=EAP-FAST", "--user", "alice", "--password-file", password}},
+  };
+  StartMrwd();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Activate(c.name, c.fields);
+    const std::string connected = "profile \"" + std::string(c.name) + "\" connected";
+    EXPECT_TRUE(e2e::Eventually([&] { return Log().find(connected) != std::string::npos; },
+                                kAuthenticationLimit))
+        << Log();
+    EXPECT_NE(Status().find("Status: Authenticated"), std::string::npos) << Status();
+  }
+}
+
+TEST_F(MrwdDaemon, AnUnknownUserEndsNotConnectedWithTheReason) {
+  const std::string ca = "hash://" + Thumbprint(segment_->Value("CERT_DIR") + "/Root/test-ca.pem");
+  Activate("Mallory", {"WEPType=6", "EAPType=PEAP-MSCHAP", "--user", "mallory", "--password-file",
+                       WriteFile("password", "s3cret\n"), "--ca-cert", ca});
+  StartMrwd();
+  ASSERT_TRUE(e2e::Eventually([&] { return Log().find("did not connect") != std::string::npos; },
+                              kAuthenticationLimit))
+      << Log();
+  EXPECT_NE(Log().find("refused the identity"), std::string::npos) << Log();
+  EXPECT_NE(Status().find("Status: Not Associated"), std::string::npos) << Status();
+}
+
 TEST_F(MrwdDaemon, AWrongPasswordEndsNotConnectedWithTheServersReason) {
   Activate("Wired", PeapFields(WriteFile("password", "not the password\n")));
   StartMrwd();
