@@ -192,15 +192,12 @@ std::vector<platform::WlanBssEntry> LinuxRadio::ScanResults() {
 
 void LinuxRadio::ApplyFromRegistry() {
   std::lock_guard lock(applying_);
-  std::string why;
-  std::optional<adapterside::ConfigurationInForce> configuration =
-      adapterside::ReadConfigurationInForce(registry_, &why);
-  if (!configuration) {
-    LogLine(why);
-    Unconfigure();
-    return;
-  }
-  ApplyProfile(configuration->index, configuration->record);
+  adapterside::ApplyConfigurationInForce(
+      registry_,
+      [this](store::ConfigIndex index, const store::ProfileRecord& record) {
+        ApplyProfile(index, record);
+      },
+      [this] { Unconfigure(); });
 }
 
 void LinuxRadio::ApplyProfile(store::ConfigIndex index, const store::ProfileRecord& record) {

@@ -11,6 +11,7 @@
 
 #include "adapterside/adapter_description.h"
 #include "adapterside/daemon_log.h"
+#include "adapterside/daemon_options.h"
 #include "adapterside/daemon_run.h"
 #include "adapterside/device_service.h"
 #include "adapterside/dhcp_service.h"
@@ -72,23 +73,15 @@ bool StartSupplicant(mrwd::SupplicantProcess& process, const mrwd::KernelInterfa
 int main(int argc, char** argv) {
   CLI::App app{"mrwd: the MRW adapter side for a Linux network interface (wpa_supplicant, DHCP)"};
   std::string interfaceName;
-  std::string registryOption;
-  std::string runtimeDir = platform::DefaultRuntimeDir();
   std::string supplicantDir;
-  std::string logPath;
-  bool logToStdout = false;
+  adapterside::DaemonOptions daemon;
   app.add_option("--interface", interfaceName, "the network interface to manage")->required();
-  app.add_option("--registry", registryOption, "registry store (ZPK_REGISTRY)");
-  app.add_option("--runtime-dir", runtimeDir, "runtime directory (ZPK_RUNTIME_DIR)");
+  adapterside::AddDaemonOptions(app, &daemon);
   app.add_option("--supplicant-socket", supplicantDir,
                  "control folder of a running wpa_supplicant that serves the interface "
                  "(default: start one of mrwd's own)");
-  app.add_option("--log-file", logPath,
-                 "where the logging service writes the messages it receives "
-                 "(default: RUNTIME_DIR/IB_Queue.log)");
-  app.add_flag("--log-stdout", logToStdout,
-               "the logging service also writes each message to standard output");
   CLI11_PARSE(app, argc, argv);
+  const std::string& runtimeDir = daemon.runtimeDir;
   adapterside::SetLogName("mrwd");
 
   if (!mrwd::IsInterfaceName(interfaceName))
@@ -99,7 +92,7 @@ int main(int argc, char** argv) {
   const bool ownSupplicant = supplicantDir.empty();
   std::string error;
   std::unique_ptr<platform::SqliteRegistry> registry =
-      platform::SqliteRegistry::Open(platform::LocateRegistry(registryOption).path, &error);
+      platform::SqliteRegistry::Open(daemon.registryPath, &error);
   if (!registry)
     return Fail(error);
   if (adapterside::DeviceAlreadyServed(runtimeDir))
@@ -142,8 +135,7 @@ int main(int argc, char** argv) {
        platform::DefaultCertDir(), privateDir});
   radioForEvents = &radio;
 
-  adapterside::LoggingService logging(
-      runtimeDir, {logPath.empty() ? runtimeDir + "/IB_Queue.log" : logPath, logToStdout});
+  adapterside::LoggingService logging(runtimeDir, daemon.Logging());
   adapterside::SettingsEvents events(runtimeDir, [&radio] { radio.ApplyFromRegistry(); });
   adapterside::DhcpService dhcp(runtimeDir, radio);
   adapterside::DriverAnswers answers(radio);

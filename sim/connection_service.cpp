@@ -117,15 +117,12 @@ void ConnectionService::Stop() {
 
 void ConnectionService::ApplyFromRegistry() {
   std::lock_guard lock(applying_);
-  std::string why;
-  std::optional<adapterside::ConfigurationInForce> configuration =
-      adapterside::ReadConfigurationInForce(context_.registry, &why);
-  if (!configuration) {
-    LogLine(why);
-    Disassociate();
-    return;
-  }
-  ApplyProfile(configuration->index, configuration->record);
+  adapterside::ApplyConfigurationInForce(
+      context_.registry,
+      [this](store::ConfigIndex index, const store::ProfileRecord& record) {
+        ApplyProfile(index, record);
+      },
+      [this] { Disassociate(); });
 }
 
 void ConnectionService::ApplyProfile(store::ConfigIndex index, const store::ProfileRecord& record) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "adapterside/adapter_description.h"
+#include "adapterside/daemon_options.h"
 #include "adapterside/daemon_run.h"
 #include "adapterside/device_service.h"
 #include "adapterside/dhcp_service.h"
@@ -31,26 +32,18 @@ constexpr const char* kDescriptionSuffix = " Wireless LAN Adapter (simulated)";
 
 int main(int argc, char** argv) {
   CLI::App app{"mrwsimd: the simulated MRW adapter (driver device, connection service)"};
-  std::string registryPath = platform::DefaultRegistryPath();
-  std::string runtimeDir = platform::DefaultRuntimeDir();
   std::string envPath;
   std::string ndis;
   std::string faultName = "none";
   bool noWlanService = false;
-  std::string logPath;
-  bool logToStdout = false;
-  app.add_option("--registry", registryPath, "registry store (ZPK_REGISTRY)");
-  app.add_option("--runtime-dir", runtimeDir, "runtime directory (ZPK_RUNTIME_DIR)");
+  adapterside::DaemonOptions daemon;
+  adapterside::AddDaemonOptions(app, &daemon);
   app.add_option("--env", envPath, "radio environment JSON file")->required();
   app.add_option("--ndis", ndis, "driver NDIS version MAJOR.MINOR (default: the environment's)");
   app.add_option("--fault", faultName, "driver fault: none, refuse, zero-bytes, silent");
   app.add_flag("--no-wlan-service", noWlanService, "do not serve the WLAN service");
-  app.add_option("--log-file", logPath,
-                 "where the logging service writes the messages it receives "
-                 "(default: RUNTIME_DIR/IB_Queue.log)");
-  app.add_flag("--log-stdout", logToStdout,
-               "the logging service also writes each message to standard output");
   CLI11_PARSE(app, argc, argv);
+  const std::string& runtimeDir = daemon.runtimeDir;
 
   std::string error;
   std::optional<sim::Environment> environment = sim::LoadEnvironment(envPath, &error);
@@ -70,7 +63,7 @@ int main(int argc, char** argv) {
     return kExitFailure;
   }
   std::unique_ptr<platform::SqliteRegistry> registry =
-      platform::SqliteRegistry::Open(registryPath, &error);
+      platform::SqliteRegistry::Open(daemon.registryPath, &error);
   if (!registry) {
     std::fprintf(stderr, "mrwsimd: %s\n", error.c_str());
     return kExitFailure;
@@ -98,8 +91,7 @@ int main(int argc, char** argv) {
   sim::ConnectionService connection(context);
   sim::AdapterDriver driver(context, connection);
   sim::DriverService device(context, driver);
-  sim::LoggingService logging(
-      runtimeDir, {logPath.empty() ? runtimeDir + "/IB_Queue.log" : logPath, logToStdout});
+  sim::LoggingService logging(runtimeDir, daemon.Logging());
 
   // Started in this order, stopped in reverse.
   sim::SimWlan wlan(context, connection,

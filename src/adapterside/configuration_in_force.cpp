@@ -1,5 +1,6 @@
 #include "adapterside/configuration_in_force.h"
 
+#include "adapterside/daemon_log.h"
 #include "store/record_io.h"
 #include "store/registry_access.h"
 
@@ -9,8 +10,12 @@ namespace {
 
 constexpr std::string_view kRadioStateValue = "RadioState";
 
-}  // namespace
+struct ConfigurationInForce {
+  store::ConfigIndex index = store::kThirdPartyIndex;
+  store::ProfileRecord record{};
+};
 
+// nullopt, with the reason in `why`, when ActiveConfig is missing or names no stored profile.
 std::optional<ConfigurationInForce> ReadConfigurationInForce(platform::Registry& registry,
                                                              std::string* why) {
   store::RegistryAccess access(registry);
@@ -28,6 +33,22 @@ std::optional<ConfigurationInForce> ReadConfigurationInForce(platform::Registry&
     return std::nullopt;
   }
   return configuration;
+}
+
+}  // namespace
+
+void ApplyConfigurationInForce(
+    platform::Registry& registry,
+    const std::function<void(store::ConfigIndex, const store::ProfileRecord&)>& apply,
+    const std::function<void()>& none) {
+  std::string why;
+  std::optional<ConfigurationInForce> configuration = ReadConfigurationInForce(registry, &why);
+  if (!configuration) {
+    LogLine(why);
+    none();
+    return;
+  }
+  apply(configuration->index, configuration->record);
 }
 
 bool StoredRadioState(platform::Registry& registry) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -11,14 +12,13 @@
 
 namespace zpk::adapterside {
 
-struct ConfigurationInForce {
-  store::ConfigIndex index = store::kThirdPartyIndex;
-  store::ProfileRecord record{};  // all zero for ThirdPartyConfig
-};
-
-// nullopt, with the reason in `why`, when ActiveConfig is missing or names no stored profile.
-std::optional<ConfigurationInForce> ReadConfigurationInForce(platform::Registry& registry,
-                                                             std::string* why);
+// Reads the configuration in force and hands it to `apply` (the index, a profile 1..20 or 0 for
+// ThirdPartyConfig, and its record, all zero for ThirdPartyConfig); when ActiveConfig is missing
+// or names no stored profile, logs why and calls `none`.
+void ApplyConfigurationInForce(
+    platform::Registry& registry,
+    const std::function<void(store::ConfigIndex, const store::ProfileRecord&)>& apply,
+    const std::function<void()>& none);
 
 // The RadioState of GlobalConfig; on (true) when it cannot be read.
 bool StoredRadioState(platform::Registry& registry);
