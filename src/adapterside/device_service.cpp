@@ -1,7 +1,5 @@
 #include "adapterside/device_service.h"
 
-#include <poll.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <array>
@@ -14,7 +12,6 @@ namespace zpk::adapterside {
 
 namespace {
 
-constexpr auto kPollInterval = std::chrono::milliseconds(100);
 constexpr auto kRequestTimeout = std::chrono::milliseconds(1000);
 constexpr size_t kMaxHeld = 64;
 
@@ -25,60 +22,19 @@ bool DeviceAlreadyServed(const std::string& runtimeDir) {
       .valid();
 }
 
-void DeviceService::Watch(int fd, std::function<void()> onReadable) {
-  watches_.emplace_back(fd, std::move(onReadable));
-}
-
 void DeviceService::ReleaseHeld() {
   held_.clear();
 }
 
 bool DeviceService::Start(std::string* error) {
-  devicePath_ = platform::DeviceSocketPath(runtimeDir_, adapter::kDeviceName);
-  if (!platform::EnsureRuntimeDir(runtimeDir_, "device")) {
-    *error = "cannot create the runtime directory " + runtimeDir_;
-    return false;
-  }
-  listener_ = platform::ListenStream(devicePath_);
-  if (!listener_.valid()) {
-    *error = "cannot serve the device at " + devicePath_;
-    return false;
-  }
-  stop_ = false;
-  thread_ = std::thread([this] { Serve(); });
-  return true;
+  return listener_.Start(runtimeDir_, "device",
+                         platform::DeviceSocketPath(runtimeDir_, adapter::kDeviceName),
+                         "the device", error);
 }
 
 void DeviceService::Stop() {
-  stop_ = true;
-  if (thread_.joinable())
-    thread_.join();
-  if (listener_.valid()) {
-    unlink(devicePath_.c_str());
-    listener_ = platform::Fd();
-  }
+  listener_.Stop();
   held_.clear();
-  watches_.clear();
-}
-
-void DeviceService::Serve() {
-  std::vector<pollfd> fds = {{listener_.get(), POLLIN, 0}};
-  for (const auto& watch : watches_)
-    fds.push_back({watch.first, POLLIN, 0});
-  while (!stop_) {
-    if (poll(fds.data(), fds.size(), static_cast<int>(kPollInterval.count())) <= 0)
-      continue;
-    for (size_t i = 1; i < fds.size(); ++i) {
-      if (fds[i].revents & POLLIN)
-        watches_[i - 1].second();
-    }
-    if (fds[0].revents & POLLIN) {
-      platform::Fd connection(
-          accept4(listener_.get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
-      if (connection.valid())
-        ServeConnection(std::move(connection));
-    }
-  }
 }
 
 void DeviceService::ServeConnection(platform::Fd connection) {

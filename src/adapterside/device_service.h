@@ -1,14 +1,13 @@
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "adapterside/service.h"
+#include "adapterside/stream_listener.h"
 #include "platform/unix_socket.h"
 
 // Serves the driver's control device "\\.\mrwIOCTL" as a socket in the runtime directory: one
@@ -34,12 +33,16 @@ class DeviceHandler {
 class DeviceService : public Service {
  public:
   DeviceService(std::string runtimeDir, DeviceHandler& handler)
-      : runtimeDir_(std::move(runtimeDir)), handler_(handler) {}
+      : runtimeDir_(std::move(runtimeDir)),
+        handler_(handler),
+        listener_([this](platform::Fd connection) { ServeConnection(std::move(connection)); }) {}
   ~DeviceService() override { Stop(); }
 
   // Watches `fd` on the service's thread as well: `onReadable` runs there whenever it can be
   // read. Only before Start; Stop forgets the watches.
-  void Watch(int fd, std::function<void()> onReadable);
+  void Watch(int fd, std::function<void()> onReadable) {
+    listener_.Watch(fd, std::move(onReadable));
+  }
   // Closes the connections held without an answer. Only from a watch's callback.
   void ReleaseHeld();
 
@@ -47,17 +50,12 @@ class DeviceService : public Service {
   void Stop() override;
 
  private:
-  void Serve();
   void ServeConnection(platform::Fd connection);
 
   std::string runtimeDir_;
   DeviceHandler& handler_;
-  std::string devicePath_;
-  platform::Fd listener_;
-  std::vector<std::pair<int, std::function<void()>>> watches_;
-  std::deque<platform::Fd> held_;  // only the service thread touches them
-  std::atomic<bool> stop_{false};
-  std::thread thread_;
+  std::deque<platform::Fd> held_;  // only the listener's thread touches them
+  StreamListener listener_;
 };
 
 // Whether a daemon already serves the device in `runtimeDir`: a second one would take over its

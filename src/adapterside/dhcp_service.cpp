@@ -1,7 +1,5 @@
 #include "adapterside/dhcp_service.h"
 
-#include <poll.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <array>
@@ -14,47 +12,16 @@ namespace zpk::adapterside {
 
 namespace {
 
-constexpr auto kPollInterval = std::chrono::milliseconds(100);
 constexpr auto kRequestTimeout = std::chrono::milliseconds(1000);
 
 }  // namespace
 
 bool DhcpService::Start(std::string* error) {
-  path_ = platform::DhcpSocketPath(runtimeDir_);
-  if (!platform::EnsureRuntimeDir(runtimeDir_, "sim")) {
-    *error = "cannot create the runtime directory " + runtimeDir_;
-    return false;
-  }
-  listener_ = platform::ListenStream(path_);
-  if (!listener_.valid()) {
-    *error = "cannot serve DHCP at " + path_;
-    return false;
-  }
-  stop_ = false;
-  thread_ = std::thread([this] { Serve(); });
-  return true;
+  return listener_.Start(runtimeDir_, "sim", platform::DhcpSocketPath(runtimeDir_), "DHCP", error);
 }
 
 void DhcpService::Stop() {
-  stop_ = true;
-  if (thread_.joinable())
-    thread_.join();
-  if (listener_.valid()) {
-    ::unlink(path_.c_str());
-    listener_ = platform::Fd();
-  }
-}
-
-void DhcpService::Serve() {
-  while (!stop_) {
-    pollfd fd{listener_.get(), POLLIN, 0};
-    if (::poll(&fd, 1, static_cast<int>(kPollInterval.count())) <= 0)
-      continue;
-    platform::Fd connection(
-        ::accept4(listener_.get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
-    if (connection.valid())
-      ServeConnection(std::move(connection));
-  }
+  listener_.Stop();
 }
 
 void DhcpService::ServeConnection(platform::Fd connection) {

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <atomic>
-#include <thread>
-
 #include "adapterside/radio.h"
 #include "adapterside/service.h"
+#include "adapterside/stream_listener.h"
 #include "platform/ip_interfaces.h"
 #include "platform/unix_socket.h"
 
@@ -16,22 +14,20 @@ namespace zpk::adapterside {
 class DhcpService : public Service {
  public:
   DhcpService(std::string runtimeDir, Radio& radio)
-      : runtimeDir_(std::move(runtimeDir)), radio_(radio) {}
+      : runtimeDir_(std::move(runtimeDir)),
+        radio_(radio),
+        listener_([this](platform::Fd connection) { ServeConnection(std::move(connection)); }) {}
   ~DhcpService() override { Stop(); }
 
   bool Start(std::string* error) override;
   void Stop() override;
 
  private:
-  void Serve();
   void ServeConnection(platform::Fd connection);
 
   std::string runtimeDir_;
   Radio& radio_;
-  std::string path_;
-  platform::Fd listener_;
-  std::atomic<bool> stop_{false};
-  std::thread thread_;
+  StreamListener listener_;
 };
 
 }  // namespace zpk::adapterside
