@@ -47,6 +47,14 @@ uint32_t InterfaceDhcp::Release() {
   return Run(DhcpAction::kRelease);
 }
 
+void InterfaceDhcp::StopClient() {
+  std::lock_guard lock(leaserMutex_);
+  if (leaser_.joinable())
+    leaser_.join();
+  if (ClientRuns())
+    Run(DhcpAction::kRelease);
+}
+
 uint32_t InterfaceDhcp::Renew() {
   return Run(DhcpAction::kRenew);
 }

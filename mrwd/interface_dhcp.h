@@ -20,6 +20,8 @@ class InterfaceDhcp : public DhcpControl {
   void LeaseInBackground() override;
   uint32_t Release() override;
   uint32_t Renew() override;
+  // Releases the lease and stops the client when one runs: nothing mrwd started outlives it.
+  void StopClient();
 
  private:
   // Whether the client named by the pid file runs (it keeps the lease after a renew).

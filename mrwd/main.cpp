@@ -146,6 +146,7 @@ int main(int argc, char** argv) {
       "serving " + runtimeDir + " for " + interfaceName +
           (radio.InterfaceMedium() == mrwd::Medium::kWired ? " (wired: 802.1X only)" : ""));
   link.Stop();
+  dhcpClient.StopClient();
   supplicant.Stop();
   return exitCode;
 }
