@@ -32,9 +32,7 @@ QString ToQString(const std::string& text) {
 pages::profiles::EditorSettings EditorSettings(const WindowServices& services) {
   pages::profiles::EditorSettings settings;
   settings.wapiMode = services.wapiMode;
-  settings.notification = [&registry = services.registry] {
-    return ReadPreferences(registry).notification.value_or(0);
-  };
+  settings.notification = [&registry = services.registry] { return ReadNotification(registry); };
   return settings;
 }
 
@@ -51,7 +49,7 @@ MainSheet::MainSheet(WindowServices services)
           {services_.session,
            [&session = services_.session] { return connection::ScanAround(session); },
            services_.texts, services_.preferences,
-           [&checks = services_.checks] { return checks.CanWriteConfig(); }, prompt_, gate_},
+           [&checks = services_.checks] { return checks.ProbeWriteAccess(); }, prompt_, gate_},
           tabs_)),
       summaryPage_(new connection::SummaryPage(
           services_.texts, ValidSectionLayout(services_.preferences.diag), services_.pingRunning,

@@ -32,7 +32,9 @@ using namespace std::chrono_literals;
 
 constexpr auto kRequestTimeout = 5000ms;
 constexpr auto kAuthenticationTimeout = 30s;
+constexpr uint32_t kTtlsInnerAutoEap = 0;
 constexpr uint32_t kTtlsInnerMschapv2 = 1;
+constexpr uint32_t kTtlsInnerEapMschapv2 = 5;
 
 std::array<uint8_t, 20> ThumbprintOf(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -84,11 +86,12 @@ class Netns8021X : public ::testing::Test {
 
   // Starts a fresh wpa_supplicant on the station's port, gives it the profile's block over the
   // control interface and follows the events to the end of the authentication.
-  Outcome Authenticate(const store::ProfileRecord& profile, const std::string& certPath) {
+  Outcome Authenticate(const store::ProfileRecord& profile, const std::string& certPath,
+                       uint32_t ttlsInner = kTtlsInnerMschapv2) {
     Outcome outcome;
     StoreCertificateLocator certificates(certDir_, certPath);
     NetworkBlock block = TranslateProfile(
-        profile, TranslationInputs{Medium::kWired, kTtlsInnerMschapv2, pacFolder_}, certificates);
+        profile, TranslationInputs{Medium::kWired, ttlsInner, pacFolder_}, certificates);
     EXPECT_FALSE(block.Refused()) << block.refusal;
     if (block.Refused())
       return outcome;
@@ -147,12 +150,16 @@ TEST_F(Netns8021X, MethodsAuthenticateForReal) {
   struct Case {
     const char* name;
     uint32_t eapType;
+    uint32_t ttlsInner = kTtlsInnerMschapv2;
   };
-  const Case cases[] = {{"PEAP-MSCHAPv2", store::kEapTypePeapMschap},
-                        {"PEAP-GTC", store::kEapTypePeapGtc},
-                        {"TTLS with MSCHAPv2 inside", store::kEapTypeTtls},
-                        {"TLS with the store's user certificate", store::kEapTypeTls},
-                        {"EAP-FAST with PAC provisioning", store::kEapTypeFast}};
+  const Case cases[] = {
+      {"PEAP-MSCHAPv2", store::kEapTypePeapMschap},
+      {"PEAP-GTC", store::kEapTypePeapGtc},
+      {"TTLS with MSCHAPv2 inside", store::kEapTypeTtls},
+      {"TTLS with EAP-MSCHAPv2 inside", store::kEapTypeTtls, kTtlsInnerEapMschapv2},
+      {"TTLS with Auto-EAP inside", store::kEapTypeTtls, kTtlsInnerAutoEap},
+      {"TLS with the store's user certificate", store::kEapTypeTls},
+      {"EAP-FAST with PAC provisioning", store::kEapTypeFast}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     store::ProfileRecord p = Profile(c.eapType);
@@ -175,7 +182,7 @@ TEST_F(Netns8021X, MethodsAuthenticateForReal) {
         store::SetEapFastCredentials(&p, "alice", "s3cret", "", "");
         break;
     }
-    Outcome outcome = Authenticate(p, certDir_ + "/Root");
+    Outcome outcome = Authenticate(p, certDir_ + "/Root", c.ttlsInner);
     EXPECT_EQ(outcome.state, AuthenticationState::kSucceeded) << outcome.reason;
     EXPECT_EQ(outcome.paeState, "AUTHENTICATED");
   }

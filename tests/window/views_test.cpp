@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTranslator>
 #include <QVBoxLayout>
+#include <atomic>
 #include <future>
 
 #include "app/about_box.h"
@@ -255,6 +256,37 @@ TEST(FontHeightTest, TheConfiguredHeightReachesEveryWindow) {
   EXPECT_EQ(message.font().pixelSize(), 19);
   EXPECT_EQ(label.font().pixelSize(), 19);
   QApplication::setFont(before);
+}
+
+// Write access that changes while the window runs (an administrator changes the store's
+// permissions); only a probe finds out.
+class ChangingAccess : public FakeChecks {
+ public:
+  bool CanWriteConfig() override { return known; }
+  bool ProbeWriteAccess() override {
+    known = granted.load();
+    ++probes;
+    return known;
+  }
+  std::atomic<bool> granted{false};
+  std::atomic<bool> known{false};
+  std::atomic<int> probes{0};
+};
+
+TEST_F(PageViewsTest, TheLoginPageLooksAgainAtWriteAccessEachTimeItShows) {
+  app::AdminMode mode(false);
+  ChangingAccess checks;
+  app::LoginPage page(mode, checks, texts_);
+  auto* button = FindNamed<QPushButton>(page, "loginButton");
+  page.show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return checks.probes == 1; }, 10000));
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(button->isEnabled());
+  page.hide();
+  checks.granted = true;
+  page.show();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return button->isEnabled(); }, 10000));
+  EXPECT_EQ(checks.probes, 2);
 }
 
 TEST_F(PageViewsTest, AboutBoxHidesMissingLines) {

@@ -34,10 +34,11 @@ QPushButton* NewButton(const QString& text, QWidget* parent) {
 MainPage::MainPage(PageContext context, QWidget* parent)
     : QWidget(parent),
       context_(std::move(context)),
-      model_({context_.session.store(), context_.session.globals(), context_.session.cache(),
-              context_.canWriteConfig, context_.session.status().GetRadioChipSet(),
-              context_.preferences.notification},
-             context_.texts, context_.prompt),
+      model_(
+          {context_.session.store(), context_.session.globals(), context_.session.cache(),
+           context_.canWriteConfig, context_.session.status().GetRadioChipSet(),
+           [&registry = context_.session.registry()] { return app::ReadNotification(registry); }},
+          context_.texts, context_.prompt),
       sections_(app::ValidSectionLayout(context_.preferences.config)),
       logo_(new QLabel(this)),
       wifiGroup_(new controls::CheckableGroupBox(Text(context_.texts, kTextWifiGroup), this)),

@@ -77,8 +77,11 @@ ScanDialog::ScanDialog(PageContext context, QWidget* parent)
 }
 
 int ScanDialog::Run() {
-  const ScanPreferences preferences = storeThread_.RunAndWait<ScanPreferences>(
-      [this] { return ReadScanPreferences(context_.session.access()); });
+  // Write access is looked at afresh at each showing: a change of permissions shows at once.
+  const ScanPreferences preferences = storeThread_.RunAndWait<ScanPreferences>([this] {
+    canWriteConfig_ = context_.canWriteConfig();
+    return ReadScanPreferences(context_.session.access());
+  });
   profileMade_ = false;
   ApplyScreenSize();
   refresh_->setVisible(preferences.refreshButton);
@@ -161,7 +164,7 @@ void ScanDialog::ApplyScreenSize() {
 
 void ScanDialog::SelectionChanged() {
   bool selected = !list_->selectedItems().isEmpty();
-  configure_->setEnabled(selected && context_.canWriteConfig());
+  configure_->setEnabled(selected && canWriteConfig_);
 }
 
 void ScanDialog::Configure() {

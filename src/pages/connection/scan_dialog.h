@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
+#include <atomic>
 #include <functional>
 
 #include "app/preferences.h"
@@ -70,6 +71,8 @@ class ScanDialog : public QDialog {
   QPushButton* configure_;
   QProgressBar* busy_;
   bool fixedScreen_ = false;
+  // Whether the user may write the configuration, as found when the dialog showed.
+  std::atomic<bool> canWriteConfig_ = false;
   QTimer timer_;
   bool profileMade_ = false;
 };
