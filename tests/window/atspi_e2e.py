@@ -394,7 +394,8 @@ CASES = {"connected": case_connected, "spanish": case_spanish, "japanese": case_
          "editor_unsaved": area_case("atspi_editor", "case_editor_unsaved"),
          "editor_delete_active": area_case("atspi_editor", "case_editor_delete_active"),
          "editor_certificate": area_case("atspi_editor", "case_editor_certificate"),
-         "secrets_in_memory": area_case("atspi_secrets", "case_secrets_in_memory")}
+         "secrets_in_memory": area_case("atspi_secrets", "case_secrets_in_memory"),
+         "mrwd_connected": area_case("atspi_mrwd", "case_mrwd_connected")}
 
 
 def main():
