@@ -1,12 +1,12 @@
 #include "cli/secret_input.h"
 
 #include <fcntl.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <vector>
 
+#include "cli/terminal_echo.h"
 #include "platform/bounded_read.h"
 
 namespace zpk::cli {
@@ -43,21 +43,14 @@ bool PromptSecret(const std::string& prompt, std::string* secret) {
   int fd = ::open("/dev/tty", O_RDWR | O_CLOEXEC);
   if (fd < 0)
     return false;
-  termios saved{};
-  bool echoOff = tcgetattr(fd, &saved) == 0;
-  if (echoOff) {
-    termios quiet = saved;
-    quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-    tcsetattr(fd, TCSAFLUSH, &quiet);
-  }
+  TerminalEchoOff echoOff(fd);
   std::string line = prompt + " ";
   (void)!::write(fd, line.data(), line.size());
   std::string typed;
   char c;
   while (::read(fd, &c, 1) == 1 && c != '\n' && typed.size() < kMaxSecretBytes)
     typed += c;
-  if (echoOff)
-    tcsetattr(fd, TCSAFLUSH, &saved);
+  echoOff.Restore();
   (void)!::write(fd, "\n", 1);
   ::close(fd);
   DropLineEnd(&typed);
