@@ -68,13 +68,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "mrwsimd: %s\n", error.c_str());
     return kExitFailure;
   }
+  if (!platform::PrepareRuntimeDir(runtimeDir, &error)) {
+    std::fprintf(stderr, "mrwsimd: %s\n", error.c_str());
+    return kExitFailure;
+  }
   // A second simulator would take over the first one's sockets: refuse instead.
   if (adapterside::DeviceAlreadyServed(runtimeDir)) {
     std::fprintf(stderr, "mrwsimd: another simulator already serves %s\n", runtimeDir.c_str());
-    return kExitFailure;
-  }
-  if (!platform::EnsureRuntimeDir(runtimeDir)) {
-    std::fprintf(stderr, "mrwsimd: cannot create the runtime directory %s\n", runtimeDir.c_str());
     return kExitFailure;
   }
 

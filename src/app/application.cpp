@@ -104,6 +104,11 @@ int RunApplication(int argc, char** argv) {
       platform::kVersionText.data(), static_cast<int>(platform::kVersionText.size())));
   Options options = ParseOptions(application);
   platform::SetRuntimeDir(options.runtimeDir);
+  std::string runtimeError;
+  if (!platform::PrepareRuntimeDir(options.runtimeDir, &runtimeError)) {
+    std::fprintf(stderr, "zpk: %s\n", runtimeError.c_str());
+    return kExitFailed;
+  }
 
   // A second copy only raises the first one's window, before any bootstrap of its own.
   std::string lockError;
