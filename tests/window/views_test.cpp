@@ -19,6 +19,7 @@
 #include "app/login_page.h"
 #include "app/status_poller.h"
 #include "app/translated_texts.h"
+#include "app/window_lifetime.h"
 #include "controls/checkable_group_box.h"
 #include "controls/read_only_combo_box.h"
 #include "controls/static_link.h"
@@ -139,6 +140,29 @@ TEST(StatusPollerTest, ARequestWhileAPollRunsIsSkippedAndTheWindowNeverWaits) {
   EXPECT_EQ(polls, 2);
   poller.Stop();
   EXPECT_FALSE(poller.Request());
+}
+
+TEST(StatusPollerTest, StoppingNeverWaitsForAPollAndDropsItsSnapshot) {
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  std::atomic<int> polls{0};
+  app::StatusPoller poller(
+      [&] {
+        ++polls;
+        released.wait();  // a silent adapter
+        return connection::OfficeSnapshot(2);
+      },
+      60000);
+  QSignalSpy ready(&poller, &app::StatusPoller::snapshotReady);
+  const int idle = app::WorkInFlightCount();
+  EXPECT_TRUE(poller.Request());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return polls == 1; }, 10000));
+  poller.Stop();  // returns although the poll still runs
+  EXPECT_EQ(app::WorkInFlightCount(), idle + 1) << "the window counts the poll until it ends";
+  release.set_value();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return app::WorkInFlightCount() == idle; }, 10000));
+  QTest::qWait(50);
+  EXPECT_EQ(ready.count(), 0);
 }
 
 class PageViewsTest : public ::testing::Test {
