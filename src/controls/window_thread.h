@@ -17,11 +17,12 @@
 
 namespace zpk::controls {
 
-// Queues `call` to the window thread (the application's thread); safe from any thread.
+// Queues `call` to the window thread (the application's thread); safe from any thread once the
+// application exists.
 void PostToWindowThread(std::function<void()> call);
 
-// Runs `call` on `owner`'s thread and waits for it: true once it ran, false when the window went
-// away first.
+// Runs `call` on the window thread, where `owner` lives, and waits for it: true once it ran, false
+// when the window went away first.
 bool RunOnThreadOf(QObject& owner, std::function<void()> call);
 
 template <typename Action>
