@@ -55,9 +55,9 @@ TEST(ConnectionThreadsTest, RadioSwitchAndScansBesideTheWindowThread) {
         return outcome;
       },
       window.Post(), texts, [] {});
-  MainPageModel page({session->store(), session->globals(), session->cache(), [] { return true; },
-                      0, std::nullopt},
-                     texts, prompt);
+  MainPageModel page(
+      {session->store(), session->globals(), session->cache(), [] { return true; }, 0}, texts,
+      prompt);
 
   radio.Load(session->cache().IsRadioEnabled());
   ASSERT_TRUE(radio.Click(false));
