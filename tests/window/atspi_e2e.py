@@ -104,6 +104,18 @@ class Harness:
         if status != 0:
             raise Failure("zpk exited with %d after SIGTERM" % status)
 
+    def quit_within(self, process, limit):
+        """SIGTERM, whatever the window shows: zpk must exit 0 within `limit` seconds."""
+        asked = time.monotonic()
+        process.send_signal(signal.SIGTERM)
+        try:
+            status = process.wait(timeout=limit)
+        except subprocess.TimeoutExpired:
+            raise Failure("zpk still runs %s s after SIGTERM" % limit)
+        print("zpk exited %.2f s after SIGTERM" % (time.monotonic() - asked))
+        if status != 0:
+            raise Failure("zpk exited with %d after SIGTERM" % status)
+
     def send_fault(self, fault):
         control = os.path.join(self.runtime, "sim", "control")
         with socket.socket(socket.AF_UNIX, socket.SOCK_DGRAM) as sock:
@@ -348,6 +360,19 @@ def case_silent(h):
     h.stop_zpk(process)
 
 
+def case_quit_silent(h):
+    h.start_simulator()
+    process = h.start_zpk()
+    h.wait_label("Status: Connected to Office", 30)
+    h.send_fault("silent")
+    # The Status page asks for a refresh as it comes to the front; it is stuck on the silent
+    # device for seconds.
+    h.select_tab("Configuration")
+    h.select_tab("Status")
+    time.sleep(0.3)
+    h.quit_within(process, 1)
+
+
 def case_second(h):
     h.start_simulator()
     first = h.start_zpk()
@@ -378,9 +403,10 @@ def area_case(module, name):
 
 CASES = {"connected": case_connected, "spanish": case_spanish, "japanese": case_japanese,
          "russian": case_russian, "radio": case_radio,
-         "silent": case_silent, "second": case_second,
+         "silent": case_silent, "quit_silent": case_quit_silent, "second": case_second,
          "scan_list": area_case("atspi_mainpage", "case_scan_list"),
          "configure_guest": area_case("atspi_mainpage", "case_configure_guest"),
+         "quit_scan_login": area_case("atspi_mainpage", "case_quit_scan_login"),
          "choose_profile": area_case("atspi_mainpage", "case_choose_profile"),
          "radio_clicks": area_case("atspi_mainpage", "case_radio_clicks"),
          "globals_ranges": area_case("atspi_globals", "case_globals_ranges"),
@@ -393,8 +419,10 @@ CASES = {"connected": case_connected, "spanish": case_spanish, "japanese": case_
          "editor_office": area_case("atspi_editor", "case_editor_office"),
          "editor_unsaved": area_case("atspi_editor", "case_editor_unsaved"),
          "editor_delete_active": area_case("atspi_editor", "case_editor_delete_active"),
+         "quit_editor_message": area_case("atspi_editor", "case_quit_editor_message"),
          "editor_certificate": area_case("atspi_editor", "case_editor_certificate"),
-         "secrets_in_memory": area_case("atspi_secrets", "case_secrets_in_memory")}
+         "secrets_in_memory": area_case("atspi_secrets", "case_secrets_in_memory"),
+         "mrwd_connected": area_case("atspi_mrwd", "case_mrwd_connected")}
 
 
 def main():

@@ -180,6 +180,16 @@ def case_editor_delete_active(h):
     h.stop_zpk(process)
 
 
+def case_quit_editor_message(h):
+    """The quit arrives while the editor's worker waits for its message to close."""
+    process, sheet, table = logged_in_editor(h)
+    eventually(lambda: h.find(table, lambda n: n.name == "Office" and showing(n)), 15,
+               "the active profile in the editor")
+    h.click(h.button(sheet, "Delete"))
+    h.dialog(process.pid, "Can't delete, active profile")
+    h.quit_within(process, 5)
+
+
 def case_editor_certificate(h):
     process, sheet, table = logged_in_editor(h)
     choose_in_row(h, sheet, table, AUTHENTICATION_ROW, "Authentication", "EAP-TLS")

@@ -23,6 +23,7 @@
 #include "app/sheet_style.h"
 #include "app/status_poller.h"
 #include "app/translated_texts.h"
+#include "app/window_lifetime.h"
 #include "controls/checkable_group_box.h"
 #include "controls/read_only_combo_box.h"
 #include "controls/static_link.h"
@@ -120,30 +121,46 @@ TEST(StaticLinkTest, OnlyFileAndWebLinksOpen) {
   EXPECT_FALSE(link.visited());
 }
 
-TEST(StatusPollerTest, ARequestWhileAPollRunsIsSkippedAndTheWindowNeverWaits) {
-  std::promise<void> release;
-  std::shared_future<void> released = release.get_future().share();
-  std::atomic<int> polls{0};
-  app::StatusPoller poller(
-      [&] {
-        ++polls;
-        released.wait();  // an adapter that stalls
-        return connection::OfficeSnapshot(2);
-      },
-      60000);
-  QSignalSpy ready(&poller, &app::StatusPoller::snapshotReady);
-  EXPECT_TRUE(poller.Request());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return polls == 1; }, 10000));
-  EXPECT_FALSE(poller.Request());  // skipped: the first poll still runs
-  release.set_value();
-  ASSERT_TRUE(ready.wait(10000));
-  EXPECT_EQ(polls, 1);
-  EXPECT_EQ(ready.count(), 1);
-  EXPECT_TRUE(poller.Request());
-  ASSERT_TRUE(ready.wait(10000));
-  EXPECT_EQ(polls, 2);
-  poller.Stop();
-  EXPECT_FALSE(poller.Request());
+// A poller over an adapter that stalls until the test lets each poll finish.
+class StatusPollerTest : public ::testing::Test {
+ protected:
+  std::promise<void> release_;
+  std::shared_future<void> released_ = release_.get_future().share();
+  std::atomic<int> polls_{0};
+  app::StatusPoller poller_{[this] {
+                              ++polls_;
+                              released_.wait();
+                              return connection::OfficeSnapshot(2);
+                            },
+                            60000};
+  QSignalSpy ready_{&poller_, &app::StatusPoller::snapshotReady};
+};
+
+TEST_F(StatusPollerTest, ARequestWhileAPollRunsIsSkippedAndTheWindowNeverWaits) {
+  EXPECT_TRUE(poller_.Request());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return polls_ == 1; }, 10000));
+  EXPECT_FALSE(poller_.Request());  // skipped: the first poll still runs
+  release_.set_value();
+  ASSERT_TRUE(ready_.wait(10000));
+  EXPECT_EQ(polls_, 1);
+  EXPECT_EQ(ready_.count(), 1);
+  EXPECT_TRUE(poller_.Request());
+  ASSERT_TRUE(ready_.wait(10000));
+  EXPECT_EQ(polls_, 2);
+  poller_.Stop();
+  EXPECT_FALSE(poller_.Request());
+}
+
+TEST_F(StatusPollerTest, StoppingNeverWaitsForAPollAndDropsItsSnapshot) {
+  const int idle = app::WorkInFlightCount();
+  EXPECT_TRUE(poller_.Request());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return polls_ == 1; }, 10000));
+  poller_.Stop();  // returns although the poll still runs
+  EXPECT_EQ(app::WorkInFlightCount(), idle + 1) << "the window counts the poll until it ends";
+  release_.set_value();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return app::WorkInFlightCount() == idle; }, 10000));
+  QTest::qWait(50);
+  EXPECT_EQ(ready_.count(), 0);
 }
 
 class PageViewsTest : public ::testing::Test {
