@@ -207,6 +207,20 @@ TEST_F(EditorViewTest, StoredPreferencesSizeTheButtonsAndTheRows) {
   EXPECT_EQ(list_->rowHeight(0), list_->fontMetrics().height() + 20);
 }
 
+TEST_F(EditorViewTest, TextsFitInEveryLanguage) {
+  Seed({"Office", "Guest"}, 2);
+  app::TranslatedTexts translated(texts_);
+  for (const testing::Language& language : testing::kLanguages) {
+    testing::ScopedLanguage shown(language);
+    Services().cache.ReloadConfigs();
+    ProfileEditorPage page(Services(), translated, prompt_, adminMode_, settings_, *this, layout_);
+    page.resize(640, 460);
+    page.show();
+    page.Activate();
+    SaveScreenshot(page, QStringLiteral("editor_profile_fit_") + language.suffix);
+  }
+}
+
 TEST_F(EditorViewTest, ThirdPartyViewShowsItsFourRows) {
   Seed({"Office"}, 0);
   auto page = Page();
