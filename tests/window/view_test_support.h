@@ -5,13 +5,16 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
 #include <QStringList>
 #include <QStyle>
+#include <QTableWidget>
 #include <QTextDocument>
 #include <QTimer>
 #include <QTranslator>
@@ -126,6 +129,42 @@ inline void ExpectTextsFit(QWidget& widget, const QString& name) {
   }
   EXPECT_TRUE(overflows.isEmpty()) << name.toStdString() << ": texts cut off:\n  "
                                    << overflows.join(QStringLiteral("\n  ")).toStdString();
+}
+
+// Every text a widget shows or hands to a screen reader, but a password box's own text.
+inline QStringList ShownTexts(const QWidget& widget) {
+  QStringList texts = {widget.accessibleName(), widget.accessibleDescription(),
+                       widget.toolTip(),        widget.statusTip(),
+                       widget.whatsThis(),      widget.windowTitle()};
+  if (auto* label = qobject_cast<const QLabel*>(&widget))
+    texts << label->text();
+  if (auto* button = qobject_cast<const QAbstractButton*>(&widget))
+    texts << button->text();
+  if (auto* edit = qobject_cast<const QLineEdit*>(&widget);
+      edit != nullptr && edit->echoMode() == QLineEdit::Normal)
+    texts << edit->text() << edit->placeholderText();
+  if (auto* combo = qobject_cast<const QComboBox*>(&widget))
+    for (int i = 0; i < combo->count(); ++i)
+      texts << combo->itemText(i);
+  if (auto* table = qobject_cast<const QTableWidget*>(&widget))
+    for (int row = 0; row < table->rowCount(); ++row)
+      for (int column = 0; column < table->columnCount(); ++column)
+        if (const QTableWidgetItem* item = table->item(row, column))
+          texts << item->text() << item->toolTip() << item->data(Qt::AccessibleTextRole).toString();
+  return texts;
+}
+
+// Expects `secret`, typed somewhere under `root`, in no text that `root` or anything under it
+// shows or hands to a screen reader.
+inline void ExpectSecretHidden(QWidget& root, const QString& secret, const char* where) {
+  QList<QWidget*> widgets = root.findChildren<QWidget*>();
+  widgets.prepend(&root);
+  for (const QWidget* widget : widgets)
+    for (const QString& text : ShownTexts(*widget))
+      EXPECT_FALSE(text.contains(secret))
+          << where << ": " << widget->metaObject()->className() << " "
+          << widget->objectName().toStdString() << " shows the secret in \"" << text.toStdString()
+          << "\"";
 }
 
 // The window's languages: English, built in, and each language module, with the suffix their

@@ -139,6 +139,7 @@ TEST_F(EditorViewTest, ProfileViewEditsAndCommitsAProfile) {
   EXPECT_EQ(edit_->maxLength(), 64);
   Type("Passphrase", QStringLiteral("sesame-street"));
   EXPECT_EQ(ValueOf("Passphrase"), QStringLiteral("*************"));
+  testing::ExpectSecretHidden(*page, QStringLiteral("sesame-street"), "the pass phrase typed");
   SaveScreenshot(*page, QStringLiteral("editor_profile_en"));
 
   // Enter commits and stays on the page.
@@ -151,6 +152,9 @@ TEST_F(EditorViewTest, ProfileViewEditsAndCommitsAProfile) {
   EXPECT_EQ(store::GetPassphrase(stored), "sesame-street");
   EXPECT_EQ(ValueOf("Passphrase"), QStringLiteral("******"));
   EXPECT_FALSE(commit_->isEnabled());
+  testing::ExpectSecretHidden(*page, QStringLiteral("sesame-street"), "the pass phrase stored");
+  for (const auto& message : prompt_.messages)
+    EXPECT_EQ(message.text.find("sesame-street"), std::string::npos) << message.text;
 }
 
 TEST_F(EditorViewTest, ControlsFollowAdministratorModeAndDeleteRefusesTheActiveProfile) {

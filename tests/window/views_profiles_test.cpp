@@ -99,6 +99,9 @@ TEST_F(GlobalsViewTest, RowsShowTheStoredValuesAndFollowAdministratorMode) {
   EXPECT_EQ(edit_->echoMode(), QLineEdit::Password);
   EXPECT_TRUE(edit_->text().isEmpty());
   EXPECT_EQ(edit_->maxLength(), 120);
+  Type(GlobalsRow::kAdminPassword, QStringLiteral("Audit-Admin-9Z4"));
+  testing::ExpectSecretHidden(*page, QStringLiteral("Audit-Admin-9Z4"),
+                              "the administrator password typed");
   SaveScreenshot(*page, QStringLiteral("globals"));
 }
 

@@ -239,6 +239,25 @@ TEST_F(PageViewsTest, EnterOnTheLoginPageLogsInWithoutClosingTheSheet) {
   SaveScreenshot(sheet, QStringLiteral("login_en"));
 }
 
+TEST_F(PageViewsTest, PasswordsTypedAtTheLoginPageAndThePromptNeverShow) {
+  const QString secret = QStringLiteral("Audit-Login-Secret-5K");
+  app::AdminMode mode(false);
+  FakeChecks checks;
+  QDialog sheet;
+  (new QVBoxLayout(&sheet))->addWidget(new app::LoginPage(mode, checks, texts_, &sheet));
+  sheet.show();
+  auto* typed = sheet.findChild<QLineEdit*>();
+  ASSERT_TRUE(typed);
+  QTest::keyClicks(typed, secret);
+  testing::ExpectSecretHidden(sheet, secret, "the login page");
+  app::PasswordPrompt prompt(mode, checks, texts_);
+  prompt.show();
+  typed = prompt.findChild<QLineEdit*>();
+  ASSERT_TRUE(typed);
+  QTest::keyClicks(typed, secret);
+  testing::ExpectSecretHidden(prompt, secret, "the password prompt");
+}
+
 TEST_F(PageViewsTest, AboutBoxHidesMissingLines) {
   platform::MemoryRegistry registry;
   app::AboutBox about(registry, texts_);
