@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs (only the missing ones), then configures and
 # builds (everything, or only the named targets).
-# Usage: scripts/setup.sh BUILD_DIR [release|sanitize] [TARGET...]
+# Usage: scripts/setup.sh BUILD_DIR [release|sanitize|tsan] [TARGET...]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${1:-build}
@@ -11,8 +11,10 @@ targets=("${@:3}")
 packages=(cmake ninja-build g++ clang-14 libclang-rt-14-dev pkg-config
   libsqlite3-dev libssl-dev libcli11-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev libpugixml-dev libxml2-utils
-  qt6-base-dev qt6-svg-dev qt6-l10n-tools libqt6svg6 qt6-qpa-plugins
-  xvfb xauth x11-utils dbus-x11 at-spi2-core python3-pyatspi xdotool imagemagick strace openssl)
+  qt6-base-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev qt6-l10n-tools libqt6svg6 qt6-qpa-plugins
+  xvfb xauth x11-utils fonts-noto-cjk fonts-dejavu-core dbus-x11 at-spi2-core python3-pyatspi xdotool imagemagick strace openssl
+  libwpa-client-dev libnl-genl-3-dev wpasupplicant hostapd dnsmasq-base isc-dhcp-client rfkill
+  iproute2 git)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -29,6 +31,7 @@ fi
 case "$kind" in
   release) flags=(-DCMAKE_BUILD_TYPE=Release) ;;
   sanitize) flags=(-DCMAKE_BUILD_TYPE=Debug -DZPK_SANITIZE=ON) ;;
+  tsan) flags=(-DCMAKE_BUILD_TYPE=Debug -DZPK_TSAN=ON) ;;
   *) echo "unknown build kind: $kind" >&2; exit 2 ;;
 esac
 cmake -S "$here" -B "$build_dir" -G Ninja "${flags[@]}" >/dev/null

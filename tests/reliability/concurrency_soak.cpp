@@ -89,7 +89,7 @@ class Soak {
   explicit Soak(int seconds) : seconds_(seconds) {
     char pattern[] = "/tmp/zpksoakXXXXXX";
     dir_ = mkdtemp(pattern);
-    fs::create_directories(Path("run"));
+    ::mkdir(Path("run").c_str(), 0700);  // owner-only, as the programs demand
     adminFile_ = WriteSecretFile(Path("admin"), store::DefaultAdminPassword());
   }
   ~Soak() {

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <cctype>
 #include <filesystem>
@@ -83,7 +84,7 @@ class SecretsAuditTest : public e2e::SimulatorFixture {
  protected:
   void SetUp() override {
     SimulatorFixture::SetUp();
-    std::filesystem::create_directories(runtime_);
+    ::mkdir(runtime_.c_str(), 0700);  // owner-only, as the programs demand
     for (const Secret& secret : Secrets())
       files_[secret.text] =
           WriteSecretFile(Path("secret" + std::to_string(files_.size())), secret.text);

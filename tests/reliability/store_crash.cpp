@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -97,7 +98,7 @@ class Workspace {
   explicit Workspace(const Secrets& secrets) : secrets_(secrets) {
     char pattern[] = "/tmp/zpkcrashXXXXXX";
     dir_ = mkdtemp(pattern);
-    fs::create_directories(dir_ + "/run");
+    ::mkdir((dir_ + "/run").c_str(), 0700);  // owner-only, as the programs demand
     for (size_t i = 0; i < secrets.passphrases.size(); ++i)
       passphraseFiles_.push_back(
           WriteSecretFile(Path("pass" + std::to_string(i)), secrets.passphrases[i]));

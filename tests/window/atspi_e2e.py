@@ -104,6 +104,18 @@ class Harness:
         if status != 0:
             raise Failure("zpk exited with %d after SIGTERM" % status)
 
+    def quit_within(self, process, limit):
+        """SIGTERM, whatever the window shows: zpk must exit 0 within `limit` seconds."""
+        asked = time.monotonic()
+        process.send_signal(signal.SIGTERM)
+        try:
+            status = process.wait(timeout=limit)
+        except subprocess.TimeoutExpired:
+            raise Failure("zpk still runs %s s after SIGTERM" % limit)
+        print("zpk exited %.2f s after SIGTERM" % (time.monotonic() - asked))
+        if status != 0:
+            raise Failure("zpk exited with %d after SIGTERM" % status)
+
     def send_fault(self, fault):
         control = os.path.join(self.runtime, "sim", "control")
         with socket.socket(socket.AF_UNIX, socket.SOCK_DGRAM) as sock:
@@ -269,6 +281,14 @@ SPANISH = {"connected": "Estado: Conectado a Office", "summary_tab": "Diagnósti
            "summary_line": "Estado:  Conectado a Office", "about": "Acerca de", "ok": "Aceptar",
            "configuration_tab": "Configuración", "manage": "Administrar perfiles",
            "login": "Iniciar sesión", "login_tab": "Inicio de sesión de administrador"}
+JAPANESE = {"connected": "状態: 接続済み: Office", "summary_tab": "診断",
+            "summary_line": "状態:  接続済み: Office", "about": "バージョン情報", "ok": "OK",
+            "configuration_tab": "構成", "manage": "プロファイルの管理", "login": "ログイン",
+            "login_tab": "管理者ログイン"}
+RUSSIAN = {"connected": "Состояние: подключено к Office", "summary_tab": "Диагностика",
+           "summary_line": "Состояние:  подключено к Office", "about": "О программе",
+           "ok": "ОК", "configuration_tab": "Настройка", "manage": "Управление профилями",
+           "login": "Войти", "login_tab": "Вход администратора"}
 
 
 def case_connected(h):
@@ -278,12 +298,25 @@ def case_connected(h):
     h.stop_zpk(process)
 
 
-def case_spanish(h):
+def in_language(h, language_id, texts, language):
     h.start_simulator()
-    h.ctl("reg", "add", GLOBAL_CONFIG_KEY, "MUILanguage", "--type", "dword", "--data", "3082")
+    h.ctl("reg", "add", GLOBAL_CONFIG_KEY, "MUILanguage", "--type", "dword", "--data",
+          str(language_id))
     process = h.start_zpk()
-    pages_and_dialogs(h, process, SPANISH, "es")
+    pages_and_dialogs(h, process, texts, language)
     h.stop_zpk(process)
+
+
+def case_spanish(h):
+    in_language(h, 3082, SPANISH, "es")
+
+
+def case_japanese(h):
+    in_language(h, 1041, JAPANESE, "ja")
+
+
+def case_russian(h):
+    in_language(h, 1049, RUSSIAN, "ru")
 
 
 def case_radio(h):
@@ -343,6 +376,19 @@ def case_silent(h):
     h.stop_zpk(process)
 
 
+def case_quit_silent(h):
+    h.start_simulator()
+    process = h.start_zpk()
+    h.wait_label("Status: Connected to Office", 30)
+    h.send_fault("silent")
+    # The Status page asks for a refresh as it comes to the front; it is stuck on the silent
+    # device for seconds.
+    h.select_tab("Configuration")
+    h.select_tab("Status")
+    time.sleep(0.3)
+    h.quit_within(process, 1)
+
+
 def case_second(h):
     h.start_simulator()
     first = h.start_zpk()
@@ -371,10 +417,12 @@ def area_case(module, name):
     return lambda h: getattr(importlib.import_module(module), name)(h)
 
 
-CASES = {"connected": case_connected, "spanish": case_spanish, "radio": case_radio,
-         "silent": case_silent, "second": case_second,
+CASES = {"connected": case_connected, "spanish": case_spanish, "japanese": case_japanese,
+         "russian": case_russian, "radio": case_radio,
+         "silent": case_silent, "quit_silent": case_quit_silent, "second": case_second,
          "scan_list": area_case("atspi_mainpage", "case_scan_list"),
          "configure_guest": area_case("atspi_mainpage", "case_configure_guest"),
+         "quit_scan_login": area_case("atspi_mainpage", "case_quit_scan_login"),
          "choose_profile": area_case("atspi_mainpage", "case_choose_profile"),
          "radio_clicks": area_case("atspi_mainpage", "case_radio_clicks"),
          "globals_ranges": area_case("atspi_globals", "case_globals_ranges"),
@@ -383,10 +431,14 @@ CASES = {"connected": case_connected, "spanish": case_spanish, "radio": case_rad
          "diag_renew": area_case("atspi_diagnostics", "case_renew"),
          "diag_export_admin": area_case("atspi_diagnostics", "case_export_admin"),
          "diag_report": area_case("atspi_diagnostics", "case_report"),
+         "diag_reopen": area_case("atspi_diagnostics", "case_reopen"),
          "editor_office": area_case("atspi_editor", "case_editor_office"),
          "editor_unsaved": area_case("atspi_editor", "case_editor_unsaved"),
          "editor_delete_active": area_case("atspi_editor", "case_editor_delete_active"),
-         "editor_certificate": area_case("atspi_editor", "case_editor_certificate")}
+         "quit_editor_message": area_case("atspi_editor", "case_quit_editor_message"),
+         "editor_certificate": area_case("atspi_editor", "case_editor_certificate"),
+         "secrets_in_memory": area_case("atspi_secrets", "case_secrets_in_memory"),
+         "mrwd_connected": area_case("atspi_mrwd", "case_mrwd_connected")}
 
 
 def main():

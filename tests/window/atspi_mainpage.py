@@ -122,6 +122,23 @@ def case_configure_guest(h):
     h.stop_zpk(process)
 
 
+def case_quit_scan_login(h):
+    """The quit arrives while Configure's worker waits for the administrator's password."""
+    h.start_simulator()
+    process = h.start_zpk()
+    open_configuration(h, process)
+    dialog = open_scan(h, process)
+    wait_rows(h, dialog, 3)
+    table = h.find(dialog, lambda n: n.name == "Networks").queryTable()
+    h.click(table.getAccessibleAt(0, 0))
+    configure = h.button(dialog, "Configure")
+    eventually(lambda: configure.getState().contains(pyatspi.STATE_ENABLED), 10,
+               "Configure enabled")
+    h.click(configure)
+    h.dialog(process.pid, "Admin Login")
+    h.quit_within(process, 5)
+
+
 def active_config(h):
     output = h.ctl("reg", "query", CONFIGS_KEY, "ActiveConfig").stdout
     return int(output.split()[-1], 16)

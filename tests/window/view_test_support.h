@@ -25,6 +25,7 @@
 #include <utility>
 
 #include "app/translated_texts.h"
+#include "window/translation_check.h"
 
 // What the offscreen views tests share: screenshots for review, the check that every text fits
 // its control, and finding controls by name.
@@ -167,13 +168,17 @@ inline void ExpectSecretHidden(QWidget& root, const QString& secret, const char*
           << "\"";
 }
 
-// The window's languages: English, built in, and each language module, with the suffix their
-// screenshots carry.
+// The window's languages: English, built in, and each language module it ships, with the suffix
+// their screenshots carry.
 struct Language {
   uint16_t id;
   const char* suffix;
 };
-inline constexpr Language kLanguages[] = {{1033, "en"}, {3082, "es"}, {1036, "fr"}};
+inline constexpr Language kLanguages[] = {{1033, "en"}, {3082, "es"},    {1036, "fr"},
+                                          {1041, "ja"}, {1042, "ko"},    {1046, "pt"},
+                                          {1049, "ru"}, {2052, "zh_CN"}, {1028, "zh_TW"}};
+static_assert(std::size(kLanguages) == kEveryLanguageModule.size() + 1,
+              "a language module without its texts-fit check");
 
 // The language module of `language` installed while it lives (English needs none).
 class ScopedLanguage {

@@ -6,20 +6,25 @@
 #include <QDialog>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTranslator>
 #include <QVBoxLayout>
+#include <atomic>
 #include <future>
 
 #include "app/about_box.h"
 #include "app/app_texts.h"
 #include "app/login_page.h"
 #include "app/password_prompt.h"
+#include "app/sheet_style.h"
 #include "app/status_poller.h"
 #include "app/translated_texts.h"
+#include "app/window_lifetime.h"
 #include "controls/checkable_group_box.h"
 #include "controls/read_only_combo_box.h"
 #include "controls/static_link.h"
@@ -29,6 +34,7 @@
 #include "pages/connection/status_page.h"
 #include "pages/connection/summary_page.h"
 #include "platform/memory_registry.h"
+#include "window/translation_check.h"
 #include "window/view_test_support.h"
 
 namespace zpk {
@@ -116,30 +122,46 @@ TEST(StaticLinkTest, OnlyFileAndWebLinksOpen) {
   EXPECT_FALSE(link.visited());
 }
 
-TEST(StatusPollerTest, ARequestWhileAPollRunsIsSkippedAndTheWindowNeverWaits) {
-  std::promise<void> release;
-  std::shared_future<void> released = release.get_future().share();
-  std::atomic<int> polls{0};
-  app::StatusPoller poller(
-      [&] {
-        ++polls;
-        released.wait();  // an adapter that stalls
-        return connection::OfficeSnapshot(2);
-      },
-      60000);
-  QSignalSpy ready(&poller, &app::StatusPoller::snapshotReady);
-  EXPECT_TRUE(poller.Request());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return polls == 1; }, 10000));
-  EXPECT_FALSE(poller.Request());  // skipped: the first poll still runs
-  release.set_value();
-  ASSERT_TRUE(ready.wait(10000));
-  EXPECT_EQ(polls, 1);
-  EXPECT_EQ(ready.count(), 1);
-  EXPECT_TRUE(poller.Request());
-  ASSERT_TRUE(ready.wait(10000));
-  EXPECT_EQ(polls, 2);
-  poller.Stop();
-  EXPECT_FALSE(poller.Request());
+// A poller over an adapter that stalls until the test lets each poll finish.
+class StatusPollerTest : public ::testing::Test {
+ protected:
+  std::promise<void> release_;
+  std::shared_future<void> released_ = release_.get_future().share();
+  std::atomic<int> polls_{0};
+  app::StatusPoller poller_{[this] {
+                              ++polls_;
+                              released_.wait();
+                              return connection::OfficeSnapshot(2);
+                            },
+                            60000};
+  QSignalSpy ready_{&poller_, &app::StatusPoller::snapshotReady};
+};
+
+TEST_F(StatusPollerTest, ARequestWhileAPollRunsIsSkippedAndTheWindowNeverWaits) {
+  EXPECT_TRUE(poller_.Request());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return polls_ == 1; }, 10000));
+  EXPECT_FALSE(poller_.Request());  // skipped: the first poll still runs
+  release_.set_value();
+  ASSERT_TRUE(ready_.wait(10000));
+  EXPECT_EQ(polls_, 1);
+  EXPECT_EQ(ready_.count(), 1);
+  EXPECT_TRUE(poller_.Request());
+  ASSERT_TRUE(ready_.wait(10000));
+  EXPECT_EQ(polls_, 2);
+  poller_.Stop();
+  EXPECT_FALSE(poller_.Request());
+}
+
+TEST_F(StatusPollerTest, StoppingNeverWaitsForAPollAndDropsItsSnapshot) {
+  const int idle = app::WorkInFlightCount();
+  EXPECT_TRUE(poller_.Request());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return polls_ == 1; }, 10000));
+  poller_.Stop();  // returns although the poll still runs
+  EXPECT_EQ(app::WorkInFlightCount(), idle + 1) << "the window counts the poll until it ends";
+  release_.set_value();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return app::WorkInFlightCount() == idle; }, 10000));
+  QTest::qWait(50);
+  EXPECT_EQ(ready_.count(), 0);
 }
 
 class PageViewsTest : public ::testing::Test {
@@ -258,6 +280,52 @@ TEST_F(PageViewsTest, PasswordsTypedAtTheLoginPageAndThePromptNeverShow) {
   testing::ExpectSecretHidden(prompt, secret, "the password prompt");
 }
 
+TEST(FontHeightTest, TheConfiguredHeightReachesEveryWindow) {
+  const QFont before = QApplication::font();
+  app::Preferences preferences;
+  app::ApplyFontHeight(preferences);
+  EXPECT_EQ(QApplication::font(), before) << "nothing configured, nothing changes";
+  preferences.fontHeight = 19;
+  app::ApplyFontHeight(preferences);
+  QMessageBox message(QMessageBox::Critical, QStringLiteral("t"), QStringLiteral("text"));
+  QDialog dialog;
+  QLabel label(QStringLiteral("a label"), &dialog);
+  EXPECT_EQ(message.font().pixelSize(), 19);
+  EXPECT_EQ(label.font().pixelSize(), 19);
+  QApplication::setFont(before);
+}
+
+// Write access that changes while the window runs (an administrator changes the store's
+// permissions); only a probe finds out.
+class ChangingAccess : public FakeChecks {
+ public:
+  bool CanWriteConfig() override { return known; }
+  bool ProbeWriteAccess() override {
+    known = granted.load();
+    ++probes;
+    return known;
+  }
+  std::atomic<bool> granted{false};
+  std::atomic<bool> known{false};
+  std::atomic<int> probes{0};
+};
+
+TEST_F(PageViewsTest, TheLoginPageLooksAgainAtWriteAccessEachTimeItShows) {
+  app::AdminMode mode(false);
+  ChangingAccess checks;
+  app::LoginPage page(mode, checks, texts_);
+  auto* button = FindNamed<QPushButton>(page, "loginButton");
+  page.show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return checks.probes == 1; }, 10000));
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(button->isEnabled());
+  page.hide();
+  checks.granted = true;
+  page.show();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return button->isEnabled(); }, 10000));
+  EXPECT_EQ(checks.probes, 2);
+}
+
 TEST_F(PageViewsTest, AboutBoxHidesMissingLines) {
   platform::MemoryRegistry registry;
   app::AboutBox about(registry, texts_);
@@ -304,18 +372,9 @@ TEST_F(PageViewsTest, TextsFitInEveryLanguage) {
   }
 }
 
-TEST_F(PageViewsTest, EveryTextHasSpanishAndFrenchTranslations) {
-  for (uint16_t language : {3082, 1036}) {
-    QTranslator translator;
-    ASSERT_TRUE(app::LoadLanguageModule(translator, language));
-    for (std::span<const app::TextEntry> table : own_.tables()) {
-      for (const app::TextEntry& entry : table) {
-        QString id = app::TranslatedTexts::MessageId(entry.number);
-        EXPECT_FALSE(translator.translate(nullptr, id.toLatin1().constData()).isEmpty())
-            << language << " lacks " << entry.number;
-      }
-    }
-  }
+TEST_F(PageViewsTest, EveryTextIsTranslatedInEveryLanguage) {
+  for (std::span<const app::TextEntry> table : own_.tables())
+    testing::ExpectTranslatedInEveryLanguage(table);
 }
 
 }  // namespace
