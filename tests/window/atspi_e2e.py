@@ -4,6 +4,7 @@ registry and runtime directory; every process it starts is stopped when it ends.
 
 Usage: atspi_e2e.py CASE ZPK ZPKCTL MRWSIMD SOURCE_DIR SCREENSHOT_DIR
 """
+import fnmatch
 import importlib
 import json
 import os
@@ -27,6 +28,24 @@ WINDOW_TITLE = "Kestu Connection Manager"
 
 class Failure(Exception):
     pass
+
+
+class Skipped(Exception):
+    """A case that cannot run here: ctest counts exit status 77 as skipped."""
+
+
+SKIPPED = 77
+
+
+def skip_allowed(source, name):
+    """Whether a skip of the test `name` may stand: always, except under continuous integration
+    (ZPK_CI), where tests/allowed_skips.txt must name it."""
+    if not os.environ.get("ZPK_CI"):
+        return True
+    with open(os.path.join(source, "tests", "allowed_skips.txt")) as allowed:
+        patterns = [line.split()[0] for line in allowed
+                    if line.strip() and not line.lstrip().startswith("#")]
+    return any(fnmatch.fnmatchcase(name, pattern) for pattern in patterns)
 
 
 def eventually(condition, limit, what):
@@ -446,6 +465,14 @@ def main():
     harness = Harness(zpk, zpkctl, mrwsimd, source, shots)
     try:
         CASES[case](harness)
+    except Skipped as reason:
+        name = "window_atspi." + case
+        if skip_allowed(source, name):
+            print("skipped:", reason)
+            return SKIPPED
+        print("FAILED: %s skipped under ZPK_CI and is not in tests/allowed_skips.txt: %s" %
+              (name, reason))
+        return 1
     except (Failure, Exception) as failure:
         print("FAILED: %s: %s" % (type(failure).__name__, failure))
         for name in sorted(os.listdir(harness.dir)):
