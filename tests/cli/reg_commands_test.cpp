@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -20,11 +21,13 @@ class RegCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = temp_.path();
+    ::mkdir((dir_ / "run").c_str(), 0700);  // owner-only, as the programs demand
     registry_ = (dir_ / "registry.db").string();
   }
 
   CliRun Run(std::vector<std::string> args) {
-    args.insert(args.begin(), {"--registry", registry_});
+    // A runtime folder of the test's own, which the unprivileged child owns too.
+    args.insert(args.begin(), {"--registry", registry_, "--runtime-dir", (dir_ / "run").string()});
     return RunCli(args);
   }
 
@@ -295,7 +298,8 @@ TEST_F(RegCommandsTest, ReadOnlyStoreRefusesChanges) {
     CliRun add = Run({"reg", "add", "HKLM\\SYSTEM\\Keep", "V", "--data", "x"});
     EXPECT_EQ(add.status, kExitFailed);
     EXPECT_NE(add.err.find("Error: "), std::string::npos);
-    EXPECT_EQ(Run({"reg", "query", "HKLM\\SYSTEM\\Keep"}).status, kExitOk);
+    CliRun query = Run({"reg", "query", "HKLM\\SYSTEM\\Keep"});
+    EXPECT_EQ(query.status, kExitOk) << query.err;
     EXPECT_EQ(Run({"reg", "delete", "HKLM\\SYSTEM\\Keep"}).status, kExitFailed);
   });
 }
