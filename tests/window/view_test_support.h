@@ -68,14 +68,14 @@ inline bool LabelFits(const QLabel& label) {
   return needed.width() <= room.width() && needed.height() <= room.height();
 }
 
-// Whether a button shows all its text beside its icon or check mark, inside the style's margins.
+// Whether a button shows all its text beside its icon or check mark, inside its frame.
 inline bool ButtonFits(const QAbstractButton& button) {
   const QSize text = TextSize(button, ShownText(button.text()));
   const QStyle& style = *button.style();
   int needed = text.width();
   if (qobject_cast<const QPushButton*>(&button) != nullptr) {
-    needed += 2 * (style.pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button) +
-                   style.pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button));
+    // Qt centres a push button's text and cuts it only at the frame.
+    needed += 2 * style.pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button);
     if (!button.icon().isNull())
       needed += button.iconSize().width() + 4;
   } else {
