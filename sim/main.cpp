@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "adapter/adapter_status.h"
+#include "platform/build_version.h"
 #include "platform/paths.h"
 #include "platform/sqlite_registry.h"
 #include "platform/unix_socket.h"
@@ -15,6 +16,7 @@
 #include "sim/dhcp_service.h"
 #include "sim/driver_service.h"
 #include "sim/environment.h"
+#include "sim/installer_values.h"
 #include "sim/logging_service.h"
 #include "sim/sim_wlan.h"
 #include "sim/wlan_service.h"
@@ -43,6 +45,7 @@ std::string AdapterDescription(platform::Registry& registry) {
 
 int main(int argc, char** argv) {
   CLI::App app{"mrwsimd: the simulated MRW adapter (driver device, connection service)"};
+  app.set_version_flag("--version", "mrwsimd " + std::string(platform::kBuildVersionText));
   std::string registryPath = platform::DefaultRegistryPath();
   std::string runtimeDir = platform::DefaultRuntimeDir();
   std::string envPath;
@@ -51,6 +54,7 @@ int main(int argc, char** argv) {
   bool noWlanService = false;
   std::string logPath;
   bool logToStdout = false;
+  std::string installerFile;
   app.add_option("--registry", registryPath, "registry store (ZPK_REGISTRY)");
   app.add_option("--runtime-dir", runtimeDir, "runtime directory (ZPK_RUNTIME_DIR)");
   app.add_option("--env", envPath, "radio environment JSON file")->required();
@@ -62,6 +66,9 @@ int main(int argc, char** argv) {
                  "(default: RUNTIME_DIR/IB_Queue.log)");
   app.add_flag("--log-stdout", logToStdout,
                "the logging service also writes each message to standard output");
+  app.add_option("--installer", installerFile,
+                 "registry-editor file of the adapter installer's values, imported first when "
+                 "the registry has none of them yet");
   CLI11_PARSE(app, argc, argv);
 
   std::string error;
@@ -84,6 +91,12 @@ int main(int argc, char** argv) {
   std::unique_ptr<platform::SqliteRegistry> registry =
       platform::SqliteRegistry::Open(registryPath, &error);
   if (!registry) {
+    std::fprintf(stderr, "mrwsimd: %s\n", error.c_str());
+    return kExitFailure;
+  }
+  if (!installerFile.empty() &&
+      sim::ImportInstallerValuesWhenNew(*registry, installerFile, &error) ==
+          sim::InstallerImport::kFailed) {
     std::fprintf(stderr, "mrwsimd: %s\n", error.c_str());
     return kExitFailure;
   }
