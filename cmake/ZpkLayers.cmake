@@ -5,7 +5,7 @@ set(ZPK_LAYERS
   "platform"
   "store"
   "adapter"
-  "settingsfile|diag"
+  "settingsfile|diag|mrwd_linux"
   "session|sim|reliability"
   "cli|app_model"
   "connection_model|profiles_model"

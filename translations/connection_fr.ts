@@ -41,7 +41,7 @@
     </message>
     <message id="zpk-1282">
         <source>IP:</source>
-        <translation>IP:</translation>
+        <translation>IP :</translation>
     </message>
     <message id="zpk-1301">
         <source>---.---.---.---</source>

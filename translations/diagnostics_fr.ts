@@ -21,15 +21,15 @@
     </message>
     <message id="zpk-23005">
         <source>IP:</source>
-        <translation>IP:</translation>
+        <translation>IP :</translation>
     </message>
     <message id="zpk-23006">
         <source>MAC:</source>
-        <translation>MAC:</translation>
+        <translation>MAC :</translation>
     </message>
     <message id="zpk-23007">
         <source>Beacon Period:</source>
-        <translation>Période de balise:</translation>
+        <translation>Période de balise :</translation>
     </message>
     <message id="zpk-23008">
         <source>Bit Rate: </source>
@@ -53,7 +53,7 @@
     </message>
     <message id="zpk-23013">
         <source>Channel:</source>
-        <translation>Canal:</translation>
+        <translation>Canal :</translation>
     </message>
     <message id="zpk-23014">
         <source>Tx Power:  </source>

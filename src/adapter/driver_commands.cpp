@@ -1,7 +1,8 @@
 #include "adapter/driver_commands.h"
 
 #include <cstring>
-#include <vector>
+
+#include "platform/secret_bytes.h"
 
 namespace zpk::adapter {
 
@@ -18,7 +19,9 @@ static_assert(SettingsChangedSize(sizeof(store::GlobalConfig)) == kSettingsChang
 }  // namespace
 
 bool DriverCommands::AnnounceSettings(store::ConfigIndex index, std::span<const uint8_t> record) {
-  std::vector<uint8_t> buffer(SettingsChangedSize(record.size()));
+  // The record carries clear secrets (a profile's keys, the administrator password).
+  platform::SecretBytes buffer(SettingsChangedSize(record.size()));
+  buffer.Resize(buffer.capacity());
   std::memcpy(buffer.data() + kCommandHeaderSize, &index, sizeof index);
   std::memcpy(buffer.data() + kCommandHeaderSize + sizeof index, record.data(), record.size());
   return SendCommand(Direction::kSet, kCmdSettingsChanged, buffer.data(),

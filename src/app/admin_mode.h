@@ -33,8 +33,11 @@ class AdminMode {
 class AdminChecks {
  public:
   virtual ~AdminChecks() = default;
-  // False when the current user cannot write the configuration.
+  // False when the current user cannot write the configuration, as last found; never waits.
   virtual bool CanWriteConfig() = 0;
+  // Looks again whether the current user can write the configuration (it may wait for the
+  // registry: workers only) and remembers the answer for CanWriteConfig.
+  virtual bool ProbeWriteAccess() { return CanWriteConfig(); }
   // True when the typed text (UTF-8) is the administrator password.
   virtual bool CheckAdminPassword(std::string_view typed) = 0;
 };

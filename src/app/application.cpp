@@ -17,6 +17,7 @@
 #include "app/message_prompt.h"
 #include "app/preferences.h"
 #include "app/quit_signals.h"
+#include "app/sheet_style.h"
 #include "app/single_instance.h"
 #include "app/startup_state.h"
 #include "app/store_admin_checks.h"
@@ -142,6 +143,7 @@ int RunApplication(int argc, char** argv) {
   log.SetClient(eventLog.get());
   WriteFirstRunPreferences(session->registry());
   Preferences preferences = ReadPreferences(session->registry());
+  ApplyFontHeight(preferences);
 
   AdminMode adminMode(state.adminMode);
   StoreAdminChecks checks(*session);

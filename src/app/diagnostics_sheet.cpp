@@ -1,6 +1,7 @@
 #include "app/diagnostics_sheet.h"
 
 #include <QDialogButtonBox>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "app/app_texts.h"
@@ -16,15 +17,17 @@ constexpr int kRefreshMs = 1500;
 
 DiagnosticsSheet::DiagnosticsSheet(const OwnTexts& ownTexts, const Preferences& preferences,
                                    QWidget* parent)
-    : QDialog(parent), preferences_(preferences), tabs_(new QTabWidget(this)) {
+    : QDialog(parent),
+      preferences_(preferences),
+      tabs_(new QTabWidget(this)),
+      buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)) {
   setWindowTitle(QString::fromStdString(ownTexts.Load(kTextDiagnostics)));
   setModal(false);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(tabs_);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  layout->addWidget(buttons);
+  connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  layout->addWidget(buttons_);
   StyleSheetTabs(*tabs_, preferences);
   refresh_.setInterval(kRefreshMs);
   connect(&refresh_, &QTimer::timeout, this, [this] {
@@ -46,6 +49,10 @@ void DiagnosticsSheet::AddPage(const DiagnosticsSheetServices& services) {
                                         *gate_, ButtonHeight(preferences_.utilitiesButtonHeight)},
                                        tabs_);
   tabs_->addTab(page_, QString::fromStdString(services.texts.Load(kTextDiagnostics)));
+  buttons_->button(QDialogButtonBox::Ok)
+      ->setText(QString::fromStdString(services.texts.Load(kTextOk)));
+  buttons_->button(QDialogButtonBox::Cancel)
+      ->setText(QString::fromStdString(services.texts.Load(kTextCancel)));
 }
 
 void DiagnosticsSheet::Open() {
@@ -57,6 +64,8 @@ void DiagnosticsSheet::Open() {
                                        preferences_, true));
   tabs_->setCurrentIndex(0);
   if (page_ != nullptr) {
+    // Each opening starts on "Status", whichever view the sheet was closed on.
+    page_->SelectView(diagnostics::View::kStatus);
     page_->Activate();
     page_->RequestRefresh();
     refresh_.start();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QTabWidget>
 #include <QTimer>
 #include <memory>
@@ -50,6 +51,7 @@ class DiagnosticsSheet : public QDialog {
  private:
   const Preferences& preferences_;
   QTabWidget* tabs_;
+  QDialogButtonBox* buttons_;
   QTimer refresh_;
   std::unique_ptr<MessagePrompt> prompt_;
   std::unique_ptr<PasswordGate> gate_;

@@ -1,8 +1,10 @@
 #include "app/login_page.h"
 
 #include <QKeyEvent>
+#include <memory>
 
 #include "app/app_texts.h"
+#include "controls/secret_text.h"
 
 namespace zpk::app {
 
@@ -49,17 +51,18 @@ void LoginPage::ShowModel() {
 }
 
 void LoginPage::Press(bool byEnter) {
-  std::string typed = password_->text().toStdString();
-  // The box is cleared after every attempt, so a password never lingers in the window.
-  password_->clear();
+  // The box is emptied and wiped after every attempt, so a password never lingers in the window;
+  // the copy for the check is shared by the closures and wiped when the last one goes.
+  auto typed = std::make_shared<platform::SecretBytes>(controls::TakeSecretText(*password_));
   if (!(byEnter ? model_.PressEnter() : model_.PressButton()))
     return;
   ShowModel();
-  checker_.Post<bool>([&checks = checks_, typed] { return checks.CheckAdminPassword(typed); }, this,
-                      [this](bool correct) {
-                        model_.PasswordChecked(correct);
-                        ShowModel();
-                      });
+  checker_.Post<bool>(
+      [&checks = checks_, typed] { return checks.CheckAdminPassword(typed->text()); }, this,
+      [this](bool correct) {
+        model_.PasswordChecked(correct);
+        ShowModel();
+      });
 }
 
 bool LoginPage::eventFilter(QObject* watched, QEvent* event) {
@@ -72,6 +75,15 @@ bool LoginPage::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QWidget::eventFilter(watched, event);
+}
+
+void LoginPage::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  checker_.Post<bool>([&checks = checks_] { return checks.ProbeWriteAccess(); }, this,
+                      [this](bool hasAccess) {
+                        model_.SetAccess(hasAccess);
+                        ShowModel();
+                      });
 }
 
 void LoginPage::resizeEvent(QResizeEvent* event) {

@@ -24,6 +24,8 @@ class LoginPage : public QWidget {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  // Looks again, on the page's worker, whether the user may write the configuration.
+  void showEvent(QShowEvent* event) override;
 
  private:
   void Press(bool byEnter);

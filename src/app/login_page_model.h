@@ -15,7 +15,7 @@ namespace zpk::app {
 
 class LoginPageModel {
  public:
-  // Asks CanWriteConfig once: without write access the page explains why and stays disabled.
+  // Starts from CanWriteConfig: without write access the page explains why and stays disabled.
   LoginPageModel(AdminMode& adminMode, AdminChecks& checks, Prompt& prompt,
                  const TextSource& texts);
 
@@ -23,6 +23,8 @@ class LoginPageModel {
   std::string label() const;
   std::string buttonCaption() const;
   bool controlsEnabled() const { return hasAccess_; }
+  // The answer of a fresh probe of write access (the page shows again).
+  void SetAccess(bool hasAccess) { hasAccess_ = hasAccess; }
 
   // In admin mode logs out without a password and returns false. Otherwise returns true: the
   // typed password is to be checked and the answer given to PasswordChecked. Presses while a

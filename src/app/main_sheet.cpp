@@ -32,9 +32,7 @@ QString ToQString(const std::string& text) {
 pages::profiles::EditorSettings EditorSettings(const WindowServices& services) {
   pages::profiles::EditorSettings settings;
   settings.wapiMode = services.wapiMode;
-  settings.notification = [&registry = services.registry] {
-    return ReadPreferences(registry).notification.value_or(0);
-  };
+  settings.notification = [&registry = services.registry] { return ReadNotification(registry); };
   return settings;
 }
 
@@ -51,7 +49,7 @@ MainSheet::MainSheet(WindowServices services)
           {services_.session,
            [&session = services_.session] { return connection::ScanAround(session); },
            services_.texts, services_.preferences,
-           [&checks = services_.checks] { return checks.CanWriteConfig(); }, prompt_, gate_},
+           [&checks = services_.checks] { return checks.ProbeWriteAccess(); }, prompt_, gate_},
           tabs_)),
       summaryPage_(new connection::SummaryPage(
           services_.texts, ValidSectionLayout(services_.preferences.diag), services_.pingRunning,
@@ -71,11 +69,6 @@ MainSheet::MainSheet(WindowServices services)
   tabs_->addTab(configurationPage_, ToQString(services_.texts.Load(kTextConfigurationTab)));
   tabs_->addTab(summaryPage_, ToQString(services_.texts.Load(kTextDiagnostics)));
   StyleSheetTabs(*tabs_, services_.preferences);
-  if (int pixels = FontPixelHeight(services_.preferences); pixels > 0) {
-    QFont pageFont = font();
-    pageFont.setPixelSize(pixels);
-    setFont(pageFont);
-  }
   if (services_.diagEngine != nullptr)
     diagnostics_->AddPage({services_.texts, services_.adminMode, services_.checks,
                            services_.session, *services_.diagEngine});

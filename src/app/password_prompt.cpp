@@ -4,8 +4,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "app/app_texts.h"
+#include "controls/secret_text.h"
 
 namespace zpk::app {
 
@@ -45,19 +47,20 @@ PasswordPrompt::PasswordPrompt(AdminMode& adminMode, AdminChecks& checks, const 
 }
 
 void PasswordPrompt::accept() {
-  std::string typed = password_->text().toStdString();
-  password_->clear();
+  // Shared by the closures and wiped when the last one goes; the box is emptied and wiped now.
+  auto typed = std::make_shared<platform::SecretBytes>(controls::TakeSecretText(*password_));
   if (!model_.Accept())
     return;
   password_->setEnabled(false);
-  checker_.Post<bool>([&checks = checks_, typed] { return checks.CheckAdminPassword(typed); }, this,
-                      [this](bool correct) {
-                        password_->setEnabled(true);
-                        if (model_.PasswordChecked(correct))
-                          QDialog::accept();
-                        else
-                          password_->setFocus();
-                      });
+  checker_.Post<bool>(
+      [&checks = checks_, typed] { return checks.CheckAdminPassword(typed->text()); }, this,
+      [this](bool correct) {
+        password_->setEnabled(true);
+        if (model_.PasswordChecked(correct))
+          QDialog::accept();
+        else
+          password_->setFocus();
+      });
 }
 
 }  // namespace zpk::app

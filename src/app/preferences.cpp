@@ -120,4 +120,8 @@ bool WriteFirstRunPreferences(platform::Registry& registry) {
   return true;
 }
 
+uint32_t ReadNotification(platform::Registry& registry) {
+  return ReadPreferences(registry).notification.value_or(0);
+}
+
 }  // namespace zpk::app

@@ -65,6 +65,10 @@ int ButtonHeight(std::optional<uint32_t> stored);
 // Every preference value; a value of the wrong type counts as missing.
 Preferences ReadPreferences(platform::Registry& registry);
 
+// The "Notification" preference as stored now; 0 when it is missing. Pages read it at each use,
+// as it may change while the window runs.
+uint32_t ReadNotification(platform::Registry& registry);
+
 // The layout a page uses: a missing mask counts as 1 and a missing order as 01 02. The pair is
 // valid when the mask is 1, 2 or 3, the order holds exactly the two bytes 1 and 2 in some order,
 // and the first k of them (k the number of sections switched on) are switched on; an invalid pair

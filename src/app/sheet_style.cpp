@@ -1,5 +1,6 @@
 #include "app/sheet_style.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTabBar>
@@ -26,6 +27,14 @@ void StyleSheetTabs(QTabWidget& tabs, const Preferences& preferences) {
     QFont font = tabs.font();
     font.setPixelSize(pixels);
     tabs.setFont(font);
+  }
+}
+
+void ApplyFontHeight(const Preferences& preferences) {
+  if (int pixels = FontPixelHeight(preferences); pixels > 0) {
+    QFont font = QApplication::font();
+    font.setPixelSize(pixels);
+    QApplication::setFont(font);
   }
 }
 

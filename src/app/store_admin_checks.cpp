@@ -12,8 +12,14 @@ bool StoreAdminChecks::CanWriteConfig() {
   return canWriteConfig_;
 }
 
+bool StoreAdminChecks::ProbeWriteAccess() {
+  canWriteConfig_ = session::CanWriteConfiguration(session_);
+  return canWriteConfig_;
+}
+
 bool StoreAdminChecks::CheckAdminPassword(std::string_view typed) {
-  return session::CheckAdminPassword(session_, session::NarrowText(typed, nullptr));
+  platform::SecretBytes narrowed = session::NarrowSecret(typed, nullptr);
+  return session::CheckAdminPassword(session_, narrowed.text());
 }
 
 }  // namespace zpk::app

@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "platform/bounded_read.h"
+#include "platform/secret_bytes.h"
 
 namespace zpk::cli {
 
@@ -16,11 +18,14 @@ namespace {
 // Passwords and keys are short; anything longer is not a secret file.
 constexpr size_t kMaxSecretBytes = 4096;
 
-void DropLineEnd(std::string* text) {
-  if (!text->empty() && text->back() == '\n')
-    text->pop_back();
-  if (!text->empty() && text->back() == '\r')
-    text->pop_back();
+// The length of `text` without one trailing line end ("\n" or "\r\n").
+size_t WithoutLineEnd(std::string_view text) {
+  size_t length = text.size();
+  if (length > 0 && text[length - 1] == '\n')
+    --length;
+  if (length > 0 && text[length - 1] == '\r')
+    --length;
+  return length;
 }
 
 }  // namespace
@@ -31,12 +36,14 @@ bool ReadSecret(const std::string& source, std::string* secret, std::string* err
                   ? platform::ReadDescriptorBounded(STDIN_FILENO, "standard input", kMaxSecretBytes,
                                                     &bytes, error)
                   : platform::ReadFileBounded(source, kMaxSecretBytes, &bytes, error);
-  if (!read)
-    return false;
-  std::string text(bytes.begin(), bytes.end());
-  DropLineEnd(&text);
-  *secret = std::move(text);
-  return true;
+  // The ceiling lies below the read's chunk, so the bytes were read into one allocation, never
+  // moved: wiping it whole leaves no copy behind.
+  std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  if (read)
+    secret->assign(text.substr(0, WithoutLineEnd(text)));
+  bytes.resize(bytes.capacity());
+  platform::WipeMemory(bytes.data(), bytes.size());
+  return read;
 }
 
 bool PromptSecret(const std::string& prompt, std::string* secret) {
@@ -52,16 +59,16 @@ bool PromptSecret(const std::string& prompt, std::string* secret) {
   }
   std::string line = prompt + " ";
   (void)!::write(fd, line.data(), line.size());
-  std::string typed;
+  // Reserved whole, so that the typed characters are never moved and left behind.
+  platform::SecretBytes typed(kMaxSecretBytes);
   char c;
   while (::read(fd, &c, 1) == 1 && c != '\n' && typed.size() < kMaxSecretBytes)
-    typed += c;
+    typed.Append(static_cast<uint8_t>(c));
   if (echoOff)
     tcsetattr(fd, TCSAFLUSH, &saved);
   (void)!::write(fd, "\n", 1);
   ::close(fd);
-  DropLineEnd(&typed);
-  *secret = std::move(typed);
+  secret->assign(typed.text().substr(0, WithoutLineEnd(typed.text())));
   return true;
 }
 

@@ -1,12 +1,14 @@
 #include "platform/device_frame.h"
 
+#include <algorithm>
+
 namespace zpk::platform {
 
 namespace {
 
-void PutU32(std::vector<uint8_t>* out, uint32_t value) {
+void PutU32(uint8_t* out, uint32_t value) {
   for (int shift = 0; shift < 32; shift += 8)
-    out->push_back(static_cast<uint8_t>(value >> shift));
+    *out++ = static_cast<uint8_t>(value >> shift);
 }
 
 uint32_t GetU32(std::span<const uint8_t> bytes) {
@@ -17,12 +19,15 @@ uint32_t GetU32(std::span<const uint8_t> bytes) {
 }  // namespace
 
 std::vector<uint8_t> EncodeFrame(uint32_t first, std::span<const uint8_t> payload) {
-  std::vector<uint8_t> frame;
-  frame.reserve(kFrameHeaderSize + payload.size());
-  PutU32(&frame, first);
-  PutU32(&frame, static_cast<uint32_t>(payload.size()));
-  frame.insert(frame.end(), payload.begin(), payload.end());
+  std::vector<uint8_t> frame(kFrameHeaderSize + payload.size());
+  EncodeFrameInto(first, payload, frame);
   return frame;
+}
+
+void EncodeFrameInto(uint32_t first, std::span<const uint8_t> payload, std::span<uint8_t> out) {
+  PutU32(out.data(), first);
+  PutU32(out.data() + 4, static_cast<uint32_t>(payload.size()));
+  std::copy(payload.begin(), payload.end(), out.begin() + kFrameHeaderSize);
 }
 
 std::optional<FrameHeader> DecodeFrameHeader(std::span<const uint8_t> bytes) {

@@ -30,6 +30,9 @@ struct FrameHeader {
 };
 
 std::vector<uint8_t> EncodeFrame(uint32_t first, std::span<const uint8_t> payload);
+// The same into `out`, which holds exactly kFrameHeaderSize + payload.size() bytes (for a caller
+// that keeps the frame in storage of its own, a wiping one when the payload is secret).
+void EncodeFrameInto(uint32_t first, std::span<const uint8_t> payload, std::span<uint8_t> out);
 // Decodes an 8-byte header; nullopt when fewer than 8 bytes are given.
 std::optional<FrameHeader> DecodeFrameHeader(std::span<const uint8_t> bytes);
 // True when a request header announces a buffer the device accepts (1..kMaxDeviceBuffer bytes).

@@ -6,6 +6,7 @@
 
 #include "platform/device_frame.h"
 #include "platform/paths.h"
+#include "platform/secret_bytes.h"
 #include "platform/unix_socket.h"
 
 namespace zpk::platform {
@@ -28,7 +29,10 @@ class SocketDeviceHandle : public DeviceHandle {
     // One buffer carries the request out and the reply back (a reply is never longer). The reply
     // is read aside whole, so that one cut short leaves the caller's buffer untouched, and
     // mostly by one call once the device has answered.
-    std::vector<uint8_t> frame = EncodeFrame(controlCode, std::span(buffer, size));
+    // The buffer may carry a profile's clear secrets, so the frame lives in wiping storage.
+    SecretBytes frame(kFrameHeaderSize + size);
+    frame.Resize(frame.capacity());
+    EncodeFrameInto(controlCode, std::span(buffer, size), frame.bytes());
     if (!SendAll(fd.get(), frame.data(), frame.size(), deadline) ||
         !WaitReadable(fd.get(), deadline)) {
       return false;

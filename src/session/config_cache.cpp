@@ -1,6 +1,34 @@
 #include "session/config_cache.h"
 
+#include "store/format_constants.h"
+#include "store/secret_scrambler.h"
+
 namespace zpk::session {
+
+namespace {
+
+// The cache lives as long as the process, so it keeps each profile's secret blocks scrambled, as
+// the registry does; they are clear only in the copies it hands out.
+struct SecretBlock {
+  uint8_t (store::ProfileRecord::*block)[store::kSecretBlockSize];
+  uint32_t fieldKey;
+};
+constexpr SecretBlock kSecretBlocks[] = {{&store::ProfileRecord::Save1, store::kFieldKeySave1},
+                                         {&store::ProfileRecord::Save2, store::kFieldKeySave2},
+                                         {&store::ProfileRecord::Save3, store::kFieldKeySave3},
+                                         {&store::ProfileRecord::Save4, store::kFieldKeySave4}};
+
+void ScrambleSecrets(store::ProfileRecord& profile) {
+  for (const SecretBlock& secret : kSecretBlocks)
+    store::SecretScrambler::Scramble(profile.*secret.block, secret.fieldKey);
+}
+
+void UnscrambleSecrets(store::ProfileRecord& profile) {
+  for (const SecretBlock& secret : kSecretBlocks)
+    store::SecretScrambler::Unscramble(profile.*secret.block, secret.fieldKey);
+}
+
+}  // namespace
 
 wifiManager::wifiManager(store::ConfigStore& store, store::GlobalSettings& globals,
                          adapter::RadioControl& radio, adapter::AdapterStatus& status,
@@ -10,6 +38,8 @@ wifiManager::wifiManager(store::ConfigStore& store, store::GlobalSettings& globa
       radio_(radio),
       status_(status),
       radioChipSet_(radioChipSet) {
+  for (store::ProfileRecord& profile : profiles_)
+    ScrambleSecrets(profile);
   ReloadConfigs();
 }
 
@@ -21,8 +51,13 @@ int wifiManager::ReloadConfigs() {
     std::lock_guard lock(lock_);
     profiles = profiles_;
   }
+  for (store::ProfileRecord& profile : profiles)
+    UnscrambleSecrets(profile);
   uint32_t count = 0;
   store_.ReadAllProfiles(profiles.data(), &count);
+  // Scrambled in place, so that this copy leaves no clear secrets behind on the stack either.
+  for (store::ProfileRecord& profile : profiles)
+    ScrambleSecrets(profile);
   store::ThirdPartyConfig thirdParty{};
   int result = globals_.ReadThirdPartyConfig(&thirdParty);
   std::lock_guard lock(lock_);
@@ -62,8 +97,13 @@ bool wifiManager::IsRadioEnabled() {
 store::ProfileRecord wifiManager::GetProfile(store::ConfigIndex index) {
   if (!store::IsProfileIndex(index))
     return store::ProfileRecord{};
-  std::lock_guard lock(lock_);
-  return profiles_[static_cast<size_t>(index - 1)];
+  store::ProfileRecord profile;
+  {
+    std::lock_guard lock(lock_);
+    profile = profiles_[static_cast<size_t>(index - 1)];
+  }
+  UnscrambleSecrets(profile);
+  return profile;
 }
 
 store::ThirdPartyConfig wifiManager::GetThirdPartyConfig() {

@@ -53,11 +53,9 @@ bool DecodeNext(std::string_view text, size_t* at, char32_t* out) {
   return true;
 }
 
-}  // namespace
-
-std::string NarrowText(std::string_view utf8, bool* unrepresentable) {
-  std::string latin1;
-  latin1.reserve(utf8.size());
+// Hands each Latin-1 byte of `utf8` to `put`; true when a character had to be replaced.
+template <typename Put>
+bool NarrowInto(std::string_view utf8, Put put) {
   bool replaced = false;
   for (size_t at = 0; at < utf8.size();) {
     char32_t character = 0;
@@ -65,18 +63,38 @@ std::string NarrowText(std::string_view utf8, bool* unrepresentable) {
       replaced = true;
       character = kReplacement;
     }
-    latin1 += static_cast<char>(static_cast<uint8_t>(character));
+    put(static_cast<uint8_t>(character));
   }
+  return replaced;
+}
+
+}  // namespace
+
+std::string NarrowText(std::string_view utf8, bool* unrepresentable) {
+  std::string latin1;
+  latin1.reserve(utf8.size());
+  bool replaced = NarrowInto(utf8, [&](uint8_t c) { latin1 += static_cast<char>(c); });
+  if (unrepresentable != nullptr)
+    *unrepresentable = replaced;
+  return latin1;
+}
+
+platform::SecretBytes NarrowSecret(std::string_view utf8, bool* unrepresentable) {
+  // Latin-1 is never longer than UTF-8, so the reserved room is never outgrown.
+  platform::SecretBytes latin1(utf8.size());
+  bool replaced = NarrowInto(utf8, [&](uint8_t c) { latin1.Append(c); });
   if (unrepresentable != nullptr)
     *unrepresentable = replaced;
   return latin1;
 }
 
 Narrowing NarrowToField(std::string_view utf8, char* field, size_t width) {
-  // Latin-1 has one byte per character, so any cut of the narrowed text is on a boundary.
+  // Latin-1 has one byte per character, so any cut of the narrowed text is on a boundary. Fields
+  // carry passwords and keys, so the narrowed copy is a wiped one.
   Narrowing result;
-  std::string latin1 = NarrowText(utf8, &result.unrepresentable);
-  latin1.resize(std::min(latin1.size(), latin1.find('\0')));  // a field's text ends at a zero
+  platform::SecretBytes secret = NarrowSecret(utf8, &result.unrepresentable);
+  std::string_view latin1 = secret.text();
+  latin1 = latin1.substr(0, latin1.find('\0'));  // a field's text ends at a zero
   if (width == 0) {
     result.cut = !latin1.empty();
     return result;
@@ -84,7 +102,7 @@ Narrowing NarrowToField(std::string_view utf8, char* field, size_t width) {
   std::memset(field, 0, width);
   result.length = std::min(latin1.size(), width - 1);
   result.cut = result.length < latin1.size();
-  std::memcpy(field, latin1.data(), result.length);
+  std::copy_n(latin1.data(), result.length, field);
   return result;
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/secret_bytes.h"
+
 // Text crossing between the user (UTF-8) and the records' 8-bit fields (Latin-1, the code page
 // the records are kept in), converted here and nowhere else.
 
@@ -18,6 +20,8 @@ struct Narrowing {
 // `utf8` as Latin-1, whole: characters outside Latin-1 and malformed bytes become '?' and set
 // `*unrepresentable` (which may be null).
 std::string NarrowText(std::string_view utf8, bool* unrepresentable);
+// The same for a secret (a typed password): the Latin-1 copy is wiped when it is released.
+platform::SecretBytes NarrowSecret(std::string_view utf8, bool* unrepresentable);
 
 // Writes `utf8` into `field` (`width` bytes, terminator included) as Latin-1: the whole field is
 // cleared first, the text is cut before the first character that would leave no room for the

@@ -152,6 +152,7 @@ void GlobalSettings::NotifyGlobalConfig() {
   GlobalConfig stored;
   ReadGlobalConfig(&stored);
   AnnounceRecord(driver_, kGlobalIndex, stored);
+  explicit_bzero(stored.adminPWD, sizeof stored.adminPWD);
 }
 
 int GlobalSettings::ApplyGlobalConfig(const GlobalConfig* record) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/secret_bytes.h"
 #include "store/format_constants.h"
 #include "store/secret_scrambler.h"
 
@@ -101,6 +102,7 @@ int RegistryAccess::DecodeSecret(const RegValue& stored, uint32_t fieldKey, uint
   std::memcpy(clear.data(), stored.data.data(), kSecretBlockSize);
   SecretScrambler::Unscramble(clear, fieldKey);
   std::memcpy(dest, clear.data(), kSecretBlockSize);
+  platform::WipeMemory(clear.data(), clear.size());
   return 0;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 
+#include "platform/secret_bytes.h"
 #include "store/format_constants.h"
 
 namespace zpk::store {
@@ -70,6 +71,7 @@ void SecretScrambler::Unscramble(Block block, uint32_t fieldKey) {
   MaskWithKey(b, fieldKey);
   Offset(b, -1);
   std::memcpy(block.data(), b.data(), b.size());
+  platform::WipeMemory(b.data(), b.size());  // the private copy is clear now
 }
 
 }  // namespace zpk::store

@@ -159,6 +159,19 @@ def case_export_admin(h):
     h.stop_zpk(process)
 
 
+def case_reopen(h):
+    """A sheet closed on another view opens again on "Status"."""
+    process, sheet = open_view(h, "Utilities")
+    h.click(h.button(sheet, "Cancel"))
+    e2e.eventually(lambda: not showing(sheet), 15, "the sheet to close")
+    h.click(h.button(h.window, "Advanced"))
+    sheet = h.dialog(process.pid, "Diagnostics")
+    wait_view(h, sheet, "Status")
+    if view_marker_showing(h, sheet, "Utilities"):
+        raise e2e.Failure("the sheet reopened on Utilities")
+    h.stop_zpk(process)
+
+
 def report_lines(path):
     with open(path, "rb") as report:
         data = report.read()

@@ -269,6 +269,14 @@ SPANISH = {"connected": "Estado: Conectado a Office", "summary_tab": "Diagnósti
            "summary_line": "Estado:  Conectado a Office", "about": "Acerca de", "ok": "Aceptar",
            "configuration_tab": "Configuración", "manage": "Administrar perfiles",
            "login": "Iniciar sesión", "login_tab": "Inicio de sesión de administrador"}
+JAPANESE = {"connected": "状態: 接続済み: Office", "summary_tab": "診断",
+            "summary_line": "状態:  接続済み: Office", "about": "バージョン情報", "ok": "OK",
+            "configuration_tab": "構成", "manage": "プロファイルの管理", "login": "ログイン",
+            "login_tab": "管理者ログイン"}
+RUSSIAN = {"connected": "Состояние: подключено к Office", "summary_tab": "Диагностика",
+           "summary_line": "Состояние:  подключено к Office", "about": "О программе",
+           "ok": "ОК", "configuration_tab": "Настройка", "manage": "Управление профилями",
+           "login": "Войти", "login_tab": "Вход администратора"}
 
 
 def case_connected(h):
@@ -278,12 +286,25 @@ def case_connected(h):
     h.stop_zpk(process)
 
 
-def case_spanish(h):
+def in_language(h, language_id, texts, language):
     h.start_simulator()
-    h.ctl("reg", "add", GLOBAL_CONFIG_KEY, "MUILanguage", "--type", "dword", "--data", "3082")
+    h.ctl("reg", "add", GLOBAL_CONFIG_KEY, "MUILanguage", "--type", "dword", "--data",
+          str(language_id))
     process = h.start_zpk()
-    pages_and_dialogs(h, process, SPANISH, "es")
+    pages_and_dialogs(h, process, texts, language)
     h.stop_zpk(process)
+
+
+def case_spanish(h):
+    in_language(h, 3082, SPANISH, "es")
+
+
+def case_japanese(h):
+    in_language(h, 1041, JAPANESE, "ja")
+
+
+def case_russian(h):
+    in_language(h, 1049, RUSSIAN, "ru")
 
 
 def case_radio(h):
@@ -355,7 +376,8 @@ def area_case(module, name):
     return lambda h: getattr(importlib.import_module(module), name)(h)
 
 
-CASES = {"connected": case_connected, "spanish": case_spanish, "radio": case_radio,
+CASES = {"connected": case_connected, "spanish": case_spanish, "japanese": case_japanese,
+         "russian": case_russian, "radio": case_radio,
          "silent": case_silent, "second": case_second,
          "scan_list": area_case("atspi_mainpage", "case_scan_list"),
          "configure_guest": area_case("atspi_mainpage", "case_configure_guest"),
@@ -367,10 +389,12 @@ CASES = {"connected": case_connected, "spanish": case_spanish, "radio": case_rad
          "diag_renew": area_case("atspi_diagnostics", "case_renew"),
          "diag_export_admin": area_case("atspi_diagnostics", "case_export_admin"),
          "diag_report": area_case("atspi_diagnostics", "case_report"),
+         "diag_reopen": area_case("atspi_diagnostics", "case_reopen"),
          "editor_office": area_case("atspi_editor", "case_editor_office"),
          "editor_unsaved": area_case("atspi_editor", "case_editor_unsaved"),
          "editor_delete_active": area_case("atspi_editor", "case_editor_delete_active"),
-         "editor_certificate": area_case("atspi_editor", "case_editor_certificate")}
+         "editor_certificate": area_case("atspi_editor", "case_editor_certificate"),
+         "secrets_in_memory": area_case("atspi_secrets", "case_secrets_in_memory")}
 
 
 def main():

@@ -106,22 +106,27 @@ def profile_fields(h, name):
     return dict(line.split(": ", 1) for line in lines if ": " in line)
 
 
-def case_editor_office(h):
-    process, sheet, table = logged_in_editor(h)
+def new_office_profile(h, process, sheet, table, name, passphrase):
+    """A new WPA2-PSK profile for "Office", entered in the editor and not yet committed."""
     h.click(h.button(sheet, "New"))
     name_dialog = h.dialog(process.pid, "Profile Name")
     h.click(value_box(h, name_dialog, "Profile name"))
     keys("ctrl+a", "BackSpace")
-    type_text(NEW_PROFILE)
+    type_text(name)
     keys("Return")
-    eventually(lambda: h.find(table, lambda n: n.name == NEW_PROFILE and showing(n)), 15,
+    eventually(lambda: h.find(table, lambda n: n.name == name and showing(n)), 15,
                "the new profile in the editor")
 
     type_into_row(h, sheet, table, SSID_ROW, "SSID", "Office")
     choose_in_row(h, sheet, table, WPA_ROW, "WPA", "WPA2")
     choose_in_row(h, sheet, table, ENCRYPTION_ROW, "Encryption", "AES-CCMP")
     choose_in_row(h, sheet, table, AUTHENTICATION_ROW, "Authentication", "PSK")
-    type_into_row(h, sheet, table, PASSPHRASE_ROW, "Passphrase", OFFICE_PASSPHRASE)
+    type_into_row(h, sheet, table, PASSPHRASE_ROW, "Passphrase", passphrase)
+
+
+def case_editor_office(h):
+    process, sheet, table = logged_in_editor(h)
+    new_office_profile(h, process, sheet, table, NEW_PROFILE, OFFICE_PASSPHRASE)
     h.screenshot("editor")
     h.click(shown_button(h, sheet, "Commit"))
     commit_done(h, sheet)

@@ -7,13 +7,17 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
+#include <QValueAxis>
 #include <cstring>
 #include <filesystem>
 #include <future>
@@ -27,8 +31,10 @@
 #include "pages/diagnostics/diagnostics_texts.h"
 #include "pages/diagnostics/import_export_dialog.h"
 #include "pages/diagnostics/office_status.h"
+#include "pages/diagnostics/signal_history_chart.h"
 #include "platform/memory_registry.h"
 #include "store/fake_driver.h"
+#include "window/translation_check.h"
 
 namespace zpk::diagnostics {
 namespace {
@@ -183,6 +189,67 @@ TEST_F(DiagnosticsViewsTest, StatusViewShowsTheGaugesAndTheHistory) {
   SaveScreenshot(*page, QStringLiteral("diagnostics_status"));
 }
 
+// The number of points of each drawn run, by trace name.
+QMap<QString, QList<int>> RunLengths(SignalHistoryChart& chart) {
+  QMap<QString, QList<int>> runs;
+  for (QAbstractSeries* series : chart.chart()->series()) {
+    auto* line = qobject_cast<QLineSeries*>(series);
+    if (line->count() > 0)
+      runs[line->name()] << line->count();
+  }
+  return runs;
+}
+
+TEST(SignalHistoryChartTest, LabelledAxesGapsAndTheLegendOutsideTheTraces) {
+  // Five minutes connected, a minute with no signal, then four minutes with the strength only.
+  SignalHistory history;
+  for (int i = 0; i < 200; ++i)
+    history.Add({-60 + (i % 20), 40 + (i % 30)});
+  for (int i = 0; i < 40; ++i)
+    history.Add({});
+  for (int i = 0; i < 160; ++i)
+    history.Add({-80 + (i % 10), std::nullopt});
+  SignalHistoryChart chart({QStringLiteral("Strength (dBm)"), QStringLiteral("Quality (%)"),
+                            QStringLiteral("Last 10 minutes")});
+  chart.resize(480, 260);
+  chart.show();
+  chart.Show(history);
+  QCoreApplication::processEvents();
+
+  QStringList titles;
+  for (QAbstractAxis* axis : chart.chart()->axes()) {
+    auto* values = qobject_cast<QValueAxis*>(axis);
+    ASSERT_NE(values, nullptr);
+    titles
+        << QStringLiteral("%1 %2..%3").arg(axis->titleText()).arg(values->min()).arg(values->max());
+  }
+  titles.sort();
+  EXPECT_EQ(titles, (QStringList{QStringLiteral("Last 10 minutes -10..0"),
+                                 QStringLiteral("Quality (%) 0..100"),
+                                 QStringLiteral("Strength (dBm) -95..-20")}));
+
+  // Strength: two runs around the gap; quality: only the first five minutes.
+  QMap<QString, QList<int>> runs = RunLengths(chart);
+  EXPECT_EQ(runs.value(QStringLiteral("Strength (dBm)")), (QList<int>{200, 160}));
+  EXPECT_EQ(runs.value(QStringLiteral("Quality (%)")), (QList<int>{200}));
+  EXPECT_LE(chart.chart()->plotArea().bottom(), chart.chart()->legend()->geometry().top());
+
+  // One legend entry a trace, however many runs it has.
+  int shown = 0;
+  for (QLegendMarker* marker : chart.chart()->legend()->markers())
+    shown += marker->isVisible() ? 1 : 0;
+  EXPECT_EQ(shown, 2);
+
+  // A later history with fewer gaps leaves no stale run behind.
+  SignalHistory steady;
+  for (int i = 0; i < 10; ++i)
+    steady.Add({-70, 50});
+  chart.Show(steady);
+  EXPECT_EQ(RunLengths(chart).value(QStringLiteral("Strength (dBm)")), (QList<int>{10}));
+  chart.Show(history);
+  SaveScreenshot(chart, QStringLiteral("signal_history_chart"));
+}
+
 TEST_F(DiagnosticsViewsTest, PingToLoopbackNarratesAndStopsFromTheWindow) {
   std::unique_ptr<DiagnosticsPage> page = OpenPage();
   page->SelectView(View::kPingTools);
@@ -293,16 +360,8 @@ TEST_F(DiagnosticsViewsTest, ImportExportDialogNeedsAdministratorMode) {
   std::filesystem::remove(file);
 }
 
-TEST(DiagnosticsTextsTest, EveryTextHasSpanishAndFrenchTranslations) {
-  for (uint16_t language : {3082, 1036}) {
-    QTranslator translator;
-    ASSERT_TRUE(app::LoadLanguageModule(translator, language));
-    for (const app::TextEntry& entry : DiagnosticsTexts()) {
-      const QString id = app::TranslatedTexts::MessageId(entry.number);
-      EXPECT_FALSE(translator.translate(nullptr, id.toLatin1().constData()).isEmpty())
-          << language << " lacks " << entry.number;
-    }
-  }
+TEST(DiagnosticsTextsTest, EveryTextIsTranslatedInEveryLanguage) {
+  zpk::testing::ExpectTranslatedInEveryLanguage(DiagnosticsTexts());
 }
 
 }  // namespace

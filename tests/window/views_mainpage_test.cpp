@@ -6,12 +6,16 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <mutex>
+#include <thread>
 
 #include "app/app_texts.h"
 #include "app/preferences.h"
@@ -32,6 +36,7 @@
 namespace zpk {
 namespace {
 
+using testing::FindNamed;
 using testing::Network;
 using testing::SaveScreenshot;
 using testing::WhenShown;
@@ -97,6 +102,8 @@ class MainPageViewTest : public ::testing::Test {
     auto page = std::make_unique<connection::MainPage>(
         connection::PageContext{*session_,
                                 [this] {
+                                  while (holdScans_)  // a slow adapter
+                                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
                                   return connection::ScanOutcome{networks_, "Office"};
                                 },
                                 texts_, preferences_, [] { return true; }, prompt_, gate_});
@@ -127,6 +134,7 @@ class MainPageViewTest : public ::testing::Test {
       Network("Guest", -71, 0, 0), Network("Office", -58, 1, 5), Network("Corp", -80, 1, 6),
       Network("Lab", -65, 1, 5)};
   QComboBox* combo_ = nullptr;
+  std::atomic<bool> holdScans_{false};
 };
 
 TEST_F(MainPageViewTest, RefillingTheListActivatesNothingAndAPickActivates) {
@@ -181,6 +189,48 @@ TEST_F(MainPageViewTest, ScanDialogListsNetworksActiveOnTop) {
   EXPECT_EQ(rows, (QStringList{"Office -58 WPA2 PSK", "Guest -71 None", "Corp -80 WPA2 AES",
                                "Lab -65 WPA2 PSK"}));
   EXPECT_EQ(dialog.list().topLevelItemCount(), 0) << "rows do not outlive the showing";
+}
+
+TEST_F(MainPageViewTest, ScanDialogShowsItIsBusyUntilTheScanEnds) {
+  auto page = Page();
+  connection::ScanDialog& dialog = page->scanDialog();
+  holdScans_ = true;
+  bool busyWhileHeld = false;
+  bool idleAfter = false;
+  WhenShown(dialog, [&] {
+    auto* refresh = FindNamed<QPushButton>(dialog, "refresh");
+    auto* busy = dialog.findChild<QProgressBar*>();
+    busyWhileHeld =
+        busy->isVisible() && !refresh->isEnabled() && dialog.cursor().shape() == Qt::WaitCursor;
+    SaveScreenshot(dialog, QStringLiteral("scan_busy"));
+    holdScans_ = false;
+    WaitFor([&] { return dialog.list().topLevelItemCount() == 4; });
+    idleAfter =
+        !busy->isVisible() && refresh->isEnabled() && dialog.cursor().shape() == Qt::ArrowCursor;
+    dialog.reject();
+  });
+  dialog.Run();
+  EXPECT_TRUE(busyWhileHeld);
+  EXPECT_TRUE(idleAfter);
+}
+
+TEST_F(MainPageViewTest, ScanDialogTakesAFixedScreenSize) {
+  preferences_.screenWidth = 480;
+  preferences_.screenHeight = 800;
+  auto page = Page();
+  connection::ScanDialog& dialog = page->scanDialog();
+  QSize size;
+  int buttonBottom = 0;
+  WhenShown(dialog, [&] {
+    WaitFor([&] { return dialog.list().topLevelItemCount() == 4; });
+    size = dialog.size();
+    buttonBottom = FindNamed<QPushButton>(dialog, "refresh")->geometry().bottom();
+    SaveScreenshot(dialog, QStringLiteral("scan_480x800"));
+    dialog.reject();
+  });
+  dialog.Run();
+  EXPECT_EQ(size, QSize(480, 800));
+  EXPECT_GT(buttonBottom, 800 - 30) << "the buttons sit at the bottom";
 }
 
 TEST_F(MainPageViewTest, ProfileNameDialogAddsAFreeSsidAtOnce) {

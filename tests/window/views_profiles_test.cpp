@@ -20,6 +20,7 @@
 #include "pages/profiles/channel_select_dialog.h"
 #include "pages/profiles/editor_fixture.h"
 #include "pages/profiles/globals_page.h"
+#include "window/translation_check.h"
 #include "window/view_test_support.h"
 
 namespace zpk::pages::profiles {
@@ -207,19 +208,9 @@ TEST_F(GlobalsViewTest, ChannelDialogKeepsOkForANonEmptyMask) {
   EXPECT_EQ(dialog.mask(), 1u << 13);
 }
 
-TEST(ProfilesTranslationsTest, EveryTextHasItsSpanishAndFrenchTranslation) {
-  for (const char* module : {"nqa_es_xp", "nqa_fr_xp"}) {
-    QTranslator translator;
-    ASSERT_TRUE(
-        translator.load(QString::fromLatin1(module), QStringLiteral(ZPK_TEST_LANGUAGE_DIR)));
-    for (std::span<const app::TextEntry> texts : {ProfilesTexts(), CertificateTexts()}) {
-      for (const app::TextEntry& entry : texts) {
-        QByteArray id = QStringLiteral("zpk-%1").arg(entry.number).toLatin1();
-        EXPECT_FALSE(translator.translate(nullptr, id.constData()).isEmpty())
-            << module << " lacks " << entry.number << " \"" << entry.text << "\"";
-      }
-    }
-  }
+TEST(ProfilesTranslationsTest, EveryTextIsTranslatedInEveryLanguage) {
+  testing::ExpectTranslatedInEveryLanguage(ProfilesTexts());
+  testing::ExpectTranslatedInEveryLanguage(CertificateTexts());
 }
 
 }  // namespace

@@ -6,17 +6,21 @@
 #include <QDialog>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTranslator>
 #include <QVBoxLayout>
+#include <atomic>
 #include <future>
 
 #include "app/about_box.h"
 #include "app/app_texts.h"
 #include "app/login_page.h"
+#include "app/sheet_style.h"
 #include "app/status_poller.h"
 #include "app/translated_texts.h"
 #include "controls/checkable_group_box.h"
@@ -28,6 +32,7 @@
 #include "pages/connection/status_page.h"
 #include "pages/connection/summary_page.h"
 #include "platform/memory_registry.h"
+#include "window/translation_check.h"
 #include "window/view_test_support.h"
 
 namespace zpk {
@@ -238,6 +243,52 @@ TEST_F(PageViewsTest, EnterOnTheLoginPageLogsInWithoutClosingTheSheet) {
   SaveScreenshot(sheet, QStringLiteral("login_en"));
 }
 
+TEST(FontHeightTest, TheConfiguredHeightReachesEveryWindow) {
+  const QFont before = QApplication::font();
+  app::Preferences preferences;
+  app::ApplyFontHeight(preferences);
+  EXPECT_EQ(QApplication::font(), before) << "nothing configured, nothing changes";
+  preferences.fontHeight = 19;
+  app::ApplyFontHeight(preferences);
+  QMessageBox message(QMessageBox::Critical, QStringLiteral("t"), QStringLiteral("text"));
+  QDialog dialog;
+  QLabel label(QStringLiteral("a label"), &dialog);
+  EXPECT_EQ(message.font().pixelSize(), 19);
+  EXPECT_EQ(label.font().pixelSize(), 19);
+  QApplication::setFont(before);
+}
+
+// Write access that changes while the window runs (an administrator changes the store's
+// permissions); only a probe finds out.
+class ChangingAccess : public FakeChecks {
+ public:
+  bool CanWriteConfig() override { return known; }
+  bool ProbeWriteAccess() override {
+    known = granted.load();
+    ++probes;
+    return known;
+  }
+  std::atomic<bool> granted{false};
+  std::atomic<bool> known{false};
+  std::atomic<int> probes{0};
+};
+
+TEST_F(PageViewsTest, TheLoginPageLooksAgainAtWriteAccessEachTimeItShows) {
+  app::AdminMode mode(false);
+  ChangingAccess checks;
+  app::LoginPage page(mode, checks, texts_);
+  auto* button = FindNamed<QPushButton>(page, "loginButton");
+  page.show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return checks.probes == 1; }, 10000));
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(button->isEnabled());
+  page.hide();
+  checks.granted = true;
+  page.show();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return button->isEnabled(); }, 10000));
+  EXPECT_EQ(checks.probes, 2);
+}
+
 TEST_F(PageViewsTest, AboutBoxHidesMissingLines) {
   platform::MemoryRegistry registry;
   app::AboutBox about(registry, texts_);
@@ -252,18 +303,9 @@ TEST_F(PageViewsTest, AboutBoxHidesMissingLines) {
   SaveScreenshot(about, QStringLiteral("about_en"));
 }
 
-TEST_F(PageViewsTest, EveryTextHasSpanishAndFrenchTranslations) {
-  for (uint16_t language : {3082, 1036}) {
-    QTranslator translator;
-    ASSERT_TRUE(app::LoadLanguageModule(translator, language));
-    for (std::span<const app::TextEntry> table : own_.tables()) {
-      for (const app::TextEntry& entry : table) {
-        QString id = app::TranslatedTexts::MessageId(entry.number);
-        EXPECT_FALSE(translator.translate(nullptr, id.toLatin1().constData()).isEmpty())
-            << language << " lacks " << entry.number;
-      }
-    }
-  }
+TEST_F(PageViewsTest, EveryTextIsTranslatedInEveryLanguage) {
+  for (std::span<const app::TextEntry> table : own_.tables())
+    testing::ExpectTranslatedInEveryLanguage(table);
 }
 
 }  // namespace

@@ -34,10 +34,11 @@ QPushButton* NewButton(const QString& text, QWidget* parent) {
 MainPage::MainPage(PageContext context, QWidget* parent)
     : QWidget(parent),
       context_(std::move(context)),
-      model_({context_.session.store(), context_.session.globals(), context_.session.cache(),
-              context_.canWriteConfig, context_.session.status().GetRadioChipSet(),
-              context_.preferences.notification},
-             context_.texts, context_.prompt),
+      model_(
+          {context_.session.store(), context_.session.globals(), context_.session.cache(),
+           context_.canWriteConfig, context_.session.status().GetRadioChipSet(),
+           [&registry = context_.session.registry()] { return app::ReadNotification(registry); }},
+          context_.texts, context_.prompt),
       sections_(app::ValidSectionLayout(context_.preferences.config)),
       logo_(new QLabel(this)),
       wifiGroup_(new controls::CheckableGroupBox(Text(context_.texts, kTextWifiGroup), this)),
@@ -122,7 +123,7 @@ void MainPage::ShowDisplay() {
     profiles_->addItem(QString::fromStdString(name));
   profiles_->setCurrentIndex(display.selected);
   profiles_->setVisible(display.choice);
-  profiles_->setEnabled(display.choiceEnabled);
+  profiles_->SetChoiceEnabled(display.choiceEnabled);
   profileText_->setText(QString::fromStdString(display.text));
   profileText_->setVisible(!display.choice);
 }

@@ -71,7 +71,7 @@ ChoiceWarnings MainPageModel::Activate(const std::string& storedName) {
   services_.store.FlushConfigs();
   uint32_t wepType = chosen.WEPType;
   bool cckmProfile = wepType == kWepTypeWpaCckm || wepType == kWepTypeWpa2Cckm;
-  return {(services_.notification.value_or(0) & kNotificationRebootBit) != 0,
+  return {(services_.notification() & kNotificationRebootBit) != 0,
           global.CCXfeatures == kCcxOff &&
               services_.radioChipSet == kChipSetWithoutCckmUnderCcxOff && cckmProfile};
 }

@@ -22,9 +22,11 @@ struct MainPageServices {
   store::ConfigStore& store;
   store::GlobalSettings& globals;
   session::wifiManager& cache;
+  // Asked at each reading of the display, so that a change of permissions shows at once.
   std::function<bool()> canWriteConfig;
   uint32_t radioChipSet = 0;
-  std::optional<uint32_t> notification;  // the "Notification" preference
+  // The "Notification" preference, read at each choice, as it may have changed since.
+  std::function<uint32_t()> notification = [] { return 0u; };
 };
 
 // What the display shows: the profile choice, or a read-only text instead of it.

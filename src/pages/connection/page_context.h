@@ -17,6 +17,7 @@ struct PageContext {
   std::function<ScanOutcome()> scan;
   const app::TextSource& texts;
   const app::Preferences& preferences;
+  // Whether the user may write the configuration; it may wait for the registry (workers only).
   std::function<bool()> canWriteConfig;
   app::Prompt& prompt;
   app::AdminGate& gate;

@@ -3,7 +3,9 @@
 #include <QHeaderView>
 #include <QMetaObject>
 #include <QPointer>
+#include <QProgressBar>
 #include <QResizeEvent>
+#include <algorithm>
 
 #include "controls/window_thread.h"
 #include "pages/connection/connection_texts.h"
@@ -16,6 +18,9 @@ namespace {
 
 constexpr int kSsidColumnWidth = 100;
 constexpr int kRowPadding = 10;
+// A screen size fixed by preference: a 20-pixel font and rows 7 pixels taller than it.
+constexpr int kFixedScreenFontPixels = 20;
+constexpr int kFixedScreenRowPadding = 7;
 constexpr int kExtraHeight = 25;
 constexpr int kRowIdRole = Qt::UserRole;
 
@@ -39,7 +44,8 @@ ScanDialog::ScanDialog(PageContext context, QWidget* parent)
           context_.texts, [this] { ShowList(); }),
       list_(new QTreeWidget(this)),
       refresh_(new QPushButton(Text(context_.texts, kTextRefresh), this)),
-      configure_(new QPushButton(Text(context_.texts, kTextConfigure), this)) {
+      configure_(new QPushButton(Text(context_.texts, kTextConfigure), this)),
+      busy_(new QProgressBar(this)) {
   setAttribute(Qt::WA_WindowPropagation);
   setWindowTitle(Text(context_.texts, kTextScan));
   list_->setAccessibleName(Text(context_.texts, kTextNetworks));
@@ -51,8 +57,12 @@ ScanDialog::ScanDialog(PageContext context, QWidget* parent)
   list_->setHeaderLabels({Text(context_.texts, kTextSsidColumn),
                           Text(context_.texts, kTextRssiColumn),
                           Text(context_.texts, kTextSecurityColumn)});
-  list_->setStyleSheet(QStringLiteral("QTreeView::item { height: %1px; }")
-                           .arg(list_->fontMetrics().height() + kRowPadding));
+  // An endless bar while a scan runs, beside the wait cursor.
+  busy_->setRange(0, 0);
+  busy_->setTextVisible(false);
+  busy_->setAccessibleName(Text(context_.texts, kTextScan));
+  busy_->hide();
+  refresh_->setObjectName(QStringLiteral("refresh"));
   refresh_->setAccessibleName(refresh_->text());
   configure_->setAccessibleName(configure_->text());
   configure_->setEnabled(false);
@@ -67,12 +77,19 @@ ScanDialog::ScanDialog(PageContext context, QWidget* parent)
 }
 
 int ScanDialog::Run() {
-  const ScanPreferences preferences = storeThread_.RunAndWait<ScanPreferences>(
-      [this] { return ReadScanPreferences(context_.session.access()); });
+  // Write access is looked at afresh at each showing: a change of permissions shows at once.
+  const ScanPreferences preferences = storeThread_.RunAndWait<ScanPreferences>([this] {
+    canWriteConfig_ = context_.canWriteConfig();
+    return ReadScanPreferences(context_.session.access());
+  });
   profileMade_ = false;
+  ApplyScreenSize();
   refresh_->setVisible(preferences.refreshButton);
   configure_->setEnabled(false);
-  if (QWidget* owner = parentWidget())
+  if (fixedScreen_)
+    setFixedSize(static_cast<int>(*context_.preferences.screenWidth),
+                 static_cast<int>(*context_.preferences.screenHeight));
+  else if (QWidget* owner = parentWidget())
     resize(owner->width(), owner->height() + kExtraHeight);
   list_->header()->resizeSection(0, kSsidColumnWidth);
   for (int column : {1, 2})
@@ -127,12 +144,27 @@ void ScanDialog::ShowList() {
   SelectionChanged();
   bool scanning = model_.scanning();
   refresh_->setEnabled(!scanning);
+  busy_->setVisible(scanning);
   setCursor(scanning ? Qt::WaitCursor : Qt::ArrowCursor);
+}
+
+void ScanDialog::ApplyScreenSize() {
+  const app::Preferences& preferences = context_.preferences;
+  fixedScreen_ = preferences.screenWidth && preferences.screenHeight;
+  int rowPadding = kRowPadding;
+  if (fixedScreen_) {
+    QFont font = list_->font();
+    font.setPixelSize(kFixedScreenFontPixels);
+    list_->setFont(font);
+    rowPadding = kFixedScreenRowPadding;
+  }
+  list_->setStyleSheet(QStringLiteral("QTreeView::item { height: %1px; }")
+                           .arg(list_->fontMetrics().height() + rowPadding));
 }
 
 void ScanDialog::SelectionChanged() {
   bool selected = !list_->selectedItems().isEmpty();
-  configure_->setEnabled(selected && context_.canWriteConfig());
+  configure_->setEnabled(selected && canWriteConfig_);
 }
 
 void ScanDialog::Configure() {
@@ -183,12 +215,18 @@ void ScanDialog::Layout() {
   int margin = PageMargin(*this);
   int listHeight = height() * 8 / 10;
   list_->setGeometry(margin, margin, width() - 2 * margin, listHeight);
-  int buttonTop = margin + listHeight + margin;
   QSize refreshSize = refresh_->sizeHint();
   QSize configureSize = configure_->sizeHint();
+  // On a fixed screen size the buttons sit at the dialog's bottom, else just below the list.
+  int buttonTop =
+      fixedScreen_ ? height() - margin - refreshSize.height() : margin + listHeight + margin;
   refresh_->setGeometry(margin, buttonTop, refreshSize.width(), refreshSize.height());
   configure_->setGeometry(width() - margin - configureSize.width(), buttonTop,
                           configureSize.width(), configureSize.height());
+  // The busy bar fills what lies between the two buttons.
+  const int busyLeft = margin * 2 + refreshSize.width();
+  busy_->setGeometry(busyLeft, buttonTop, std::max(0, configure_->x() - margin - busyLeft),
+                     refreshSize.height());
 }
 
 }  // namespace zpk::connection

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QDialog>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
+#include <atomic>
 #include <functional>
 
 #include "app/preferences.h"
@@ -55,6 +57,8 @@ class ScanDialog : public QDialog {
   void Configure();
   void Refresh();
   void Layout();
+  // The list's font and row height, and whether the dialog takes the preferences' screen size.
+  void ApplyScreenSize();
   bool NameProfile(const ProfilePreset& preset);
 
   PageContext context_;
@@ -65,6 +69,10 @@ class ScanDialog : public QDialog {
   QTreeWidget* list_;
   QPushButton* refresh_;
   QPushButton* configure_;
+  QProgressBar* busy_;
+  bool fixedScreen_ = false;
+  // Whether the user may write the configuration, as found when the dialog showed.
+  std::atomic<bool> canWriteConfig_ = false;
   QTimer timer_;
   bool profileMade_ = false;
 };

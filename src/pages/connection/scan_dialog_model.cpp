@@ -14,8 +14,8 @@ void ScanDialogModel::Open(const ScanPreferences& preferences) {
   ++generation_;
   list_.SetOptions(preferences.list);
   list_.Clear();
-  changed_();
   StartScan();
+  changed_();
 }
 
 void ScanDialogModel::Close() {
@@ -26,8 +26,10 @@ void ScanDialogModel::Close() {
 }
 
 void ScanDialogModel::Tick() {
-  if (open_ && !worker_.busy())
-    StartScan();
+  if (!open_ || worker_.busy())
+    return;
+  StartScan();
+  changed_();
 }
 
 void ScanDialogModel::Refresh() {
@@ -35,8 +37,8 @@ void ScanDialogModel::Refresh() {
     return;
   ++generation_;
   list_.Clear();
-  changed_();
   StartScan();
+  changed_();
 }
 
 void ScanDialogModel::StartScan() {
@@ -52,14 +54,16 @@ void ScanDialogModel::StartScan() {
 }
 
 void ScanDialogModel::Apply(uint64_t generation, const ScanOutcome& outcome) {
-  if (open_ && generation == generation_) {
+  if (!open_)
+    return;
+  if (generation == generation_)
     list_.Merge(outcome.networks, outcome.activeSsid);
-    changed_();
-  }
-  if (open_ && scanAgain_) {
+  if (scanAgain_) {
     scanAgain_ = false;
     StartScan();
   }
+  // Also after a dropped result: the view's busy state follows the scan that ended or began.
+  changed_();
 }
 
 }  // namespace zpk::connection

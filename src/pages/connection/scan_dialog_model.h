@@ -25,7 +25,8 @@ struct ScanOutcome {
 
 class ScanDialogModel {
  public:
-  // `scan` runs on the worker; `changed` on the window thread after the list changed.
+  // `scan` runs on the worker; `changed` on the window thread after the list or `scanning()`
+  // changed.
   ScanDialogModel(std::function<ScanOutcome()> scan, WindowPost post, const app::TextSource& texts,
                   std::function<void()> changed);
 

@@ -181,9 +181,10 @@ QWidget* DiagnosticsPage::BuildStatusView() {
     bar->SetTextColourOverBar(Qt::black);
     bar->setMinimumHeight(22);
   }
-  plot_ = new SignalHistoryPlot(history_, Text(kTextStrengthLegend), Text(kTextQualityLegend),
-                                Text(kTextLastTenMinutes), view);
-  plot_->setAccessibleName(Text(kTextSignalHistory));
+  chart_ = new SignalHistoryChart(
+      {Text(kTextStrengthLegend), Text(kTextQualityLegend), Text(kTextLastTenMinutes)}, view);
+  chart_->setObjectName(QStringLiteral("signalHistory"));
+  chart_->setAccessibleName(Text(kTextSignalHistory));
 
   auto* grid = new QGridLayout(view);
   grid->addWidget(profileLine_, 0, 0);
@@ -204,7 +205,7 @@ QWidget* DiagnosticsPage::BuildStatusView() {
   grid->addWidget(dtim_, 5, 1);
   grid->addWidget(strength_, 6, 0, 1, 2);
   grid->addWidget(quality_, 7, 0, 1, 2);
-  grid->addWidget(plot_, 8, 0, 1, 2);
+  grid->addWidget(chart_, 8, 0, 1, 2);
   grid->setRowStretch(8, 1);
   return view;
 }
@@ -354,7 +355,7 @@ void DiagnosticsPage::ShowStatus() {
   ShowGauge(*quality_, m.quality());
   regDomain_->setText(ToQString(m.regulatoryDomain()));
   pingClientAddress_->setText(ToQString(m.pingToolsClientAddress()));
-  plot_->update();
+  chart_->Show(history_);
 }
 
 void DiagnosticsPage::ShowPingTools() {

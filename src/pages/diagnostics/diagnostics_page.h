@@ -18,7 +18,7 @@
 #include "pages/diagnostics/queued_line_sink.h"
 #include "pages/diagnostics/session_ping_backend.h"
 #include "pages/diagnostics/signal_history.h"
-#include "pages/diagnostics/signal_history_plot.h"
+#include "pages/diagnostics/signal_history_chart.h"
 #include "pages/diagnostics/status_view_model.h"
 
 namespace zpk::diagnostics {
@@ -101,7 +101,7 @@ class DiagnosticsPage : public QWidget {
   std::array<QLabel*, 2> statusIndicators_;
   controls::TextProgressBar* strength_;
   controls::TextProgressBar* quality_;
-  SignalHistoryPlot* plot_;
+  SignalHistoryChart* chart_;
   // Ping Tools view.
   QLabel* pingClientAddress_;
   QLineEdit* destination_;

@@ -101,6 +101,13 @@ ImportExportDialog::ImportExportDialog(DiagnosticsServices services, controls::O
   profileModes->addButton(replace_);
   replace_->setChecked(model_->replace);
 
+  // Switching between import and export hides rows; they keep their room so nothing shifts.
+  for (QWidget* widget : std::initializer_list<QWidget*>{add_, replace_, fileInfo_, globalInfo_,
+                                                         thirdPartyInfo_, profileInfo_}) {
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+  }
   auto* grid = new QGridLayout(this);
   grid->addWidget(import_, 0, 0);
   grid->addWidget(export_, 0, 1);

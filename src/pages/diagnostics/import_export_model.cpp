@@ -5,9 +5,15 @@
 
 namespace zpk::diagnostics {
 
+std::string InFolder(std::string path) {
+  if (path.empty() || path.back() == '/')
+    path += kDefaultSettingsName;
+  return path;
+}
+
 ImportExportModel::ImportExportModel(const app::TextSource& texts, ImportExportBackend& backend,
                                      app::Prompt& prompt, app::AdminGate& adminGate)
-    : path(backend.InstallDir().value_or(std::string(kDefaultSettingsPath))),
+    : path(InFolder(backend.InstallDir().value_or(std::string(kDefaultSettingsPath)))),
       texts_(texts),
       backend_(backend),
       prompt_(prompt),
@@ -44,7 +50,7 @@ void ImportExportModel::ShowFileInfo() {
   if (mode_ != Mode::kImport)
     return;
   settingsfile::SettingsFileInfo info;
-  if (backend_.FileInfo(path, &info) != store::kResultDone) {
+  if (backend_.FileInfo(InFolder(path), &info) != store::kResultDone) {
     fileInfoShown_ = false;
     prompt_.ShowError(texts_.Load(kTextInvalidConfigFile));
     return;
@@ -66,7 +72,7 @@ bool ImportExportModel::Export() {
     prompt_.ShowError(texts_.Load(kTextNothingToExport));
     return false;
   }
-  if (backend_.Export(path, {global, thirdParty, profiles}) != store::kResultDone) {
+  if (backend_.Export(InFolder(path), {global, thirdParty, profiles}) != store::kResultDone) {
     prompt_.ShowError(texts_.Load(kTextExportError));
     return false;
   }
@@ -75,7 +81,7 @@ bool ImportExportModel::Export() {
 
 bool ImportExportModel::Import() {
   const settingsfile::ImportOutcome outcome =
-      backend_.Import(path, {global, thirdParty, profiles, replace});
+      backend_.Import(InFolder(path), {global, thirdParty, profiles, replace});
   if (outcome.result != store::kResultDone || !outcome.message.empty()) {
     prompt_.ShowError(TranslateCoreText(texts_, outcome.message));
     return false;

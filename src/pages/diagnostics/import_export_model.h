@@ -21,6 +21,10 @@ inline constexpr std::string_view kDefaultSettingsPath =
 
 using ExportParts = session::SettingsFileParts;
 
+// The settings file a path names: a folder (an empty path, or one ending in '/') stands for the
+// default file name in it.
+std::string InFolder(std::string path);
+
 // What the dialog works with; the window answers each call off its own thread.
 class ImportExportBackend {
  public:
@@ -50,7 +54,8 @@ class ImportExportModel {
   bool Go();
 
   Mode mode() const { return mode_; }
-  // The path as the user typed or chose it (UTF-8); it reaches the file system unchanged.
+  // The path as the user typed or chose it (UTF-8); it reaches the file system unchanged but for
+  // a folder, which gets the default file name.
   std::string path;
   bool global = true;
   bool thirdParty = true;

@@ -3,6 +3,8 @@
 #include <QHeaderView>
 #include <string>
 
+#include "controls/secret_text.h"
+
 namespace zpk::pages::profiles {
 
 namespace {
@@ -42,6 +44,8 @@ void ShowValueEditor(const ValueEditor& editor, const QString& label, QComboBox&
   } else {
     edit.setEchoMode(editor.masked ? QLineEdit::Password : QLineEdit::Normal);
     edit.setMaxLength(editor.maxLength > 0 ? static_cast<int>(editor.maxLength) : kNoLengthLimit);
+    // The box may hold a typed secret; it is wiped before the row's text replaces it.
+    controls::WipeLineEdit(edit);
     edit.setText(QString::fromStdString(editor.text));
   }
 }

@@ -12,12 +12,13 @@ using Names = std::vector<std::string>;
 
 class MainPageModelTest : public testing::ConnectionFixture {
  protected:
-  MainPageModel Model(uint32_t radioChipSet = 0, std::optional<uint32_t> notification = {}) {
-    return MainPageModel(
-        {store_, globals_, Cache(), [this] { return canWrite_; }, radioChipSet, notification},
-        texts_, prompt_);
+  MainPageModel Model(uint32_t radioChipSet = 0) {
+    return MainPageModel({store_, globals_, Cache(), [this] { return canWrite_; }, radioChipSet,
+                          [this] { return notification_; }},
+                         texts_, prompt_);
   }
   bool canWrite_ = true;
+  uint32_t notification_ = 0;
 };
 
 TEST_F(MainPageModelTest, DisplayFollowsTheStore) {
@@ -91,13 +92,13 @@ TEST_F(MainPageModelTest, RefreshShowsProfilesChangedFromOutside) {
 TEST_F(MainPageModelTest, ChoiceActivatesAndWarns) {
   struct Case {
     const char* name;
-    std::optional<uint32_t> notification;
+    uint32_t notification;
     uint32_t ccxFeatures;
     uint32_t radioChipSet;
     uint32_t wepType;
     std::vector<app::RecordingPrompt::Message> messages;
   } cases[] = {
-      {"no warnings", {}, 0, 5, 10, {}},
+      {"no warnings", 0, 0, 5, 10, {}},
       {"reboot warning",
        1,
        0,
@@ -106,22 +107,22 @@ TEST_F(MainPageModelTest, ChoiceActivatesAndWarns) {
        {{"Warning: Reboot Required to change profile.", app::MessageIcon::kNone}}},
       {"reboot warning bit off", 2, 0, 0, 0, {}},
       {"CCKM with CCX off on chip set 5",
-       {},
+       0,
        2,
        5,
        10,
        {{"CCKM is disabled when CCX is Off. This will cause this profile to not work properly",
          app::MessageIcon::kExclamation}}},
       {"WPA CCKM too",
-       {},
+       0,
        2,
        5,
        7,
        {{"CCKM is disabled when CCX is Off. This will cause this profile to not work properly",
          app::MessageIcon::kExclamation}}},
-      {"other chip set", {}, 2, 4, 10, {}},
-      {"CCX on", {}, 1, 5, 10, {}},
-      {"not CCKM", {}, 2, 5, 6, {}},
+      {"other chip set", 0, 2, 4, 10, {}},
+      {"CCX on", 0, 1, 5, 10, {}},
+      {"not CCKM", 0, 2, 5, 6, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -131,13 +132,27 @@ TEST_F(MainPageModelTest, ChoiceActivatesAndWarns) {
     SetGlobal([&](store::GlobalConfig& g) { g.CCXfeatures = c.ccxFeatures; });
     prompt_.messages.clear();
     driver_.sent.clear();
-    MainPageModel model = Model(c.radioChipSet, c.notification);
+    notification_ = c.notification;
+    MainPageModel model = Model(c.radioChipSet);
     model.Show(model.ReadDisplay());
     model.Warn(model.Activate(*model.NameAt(1)));
     EXPECT_EQ(ConfigsDword(store::kActiveConfigValue), 2u);
     EXPECT_FALSE(driver_.SetCommands(adapter::kCmdSettingsChanged).empty());
     EXPECT_EQ(prompt_.messages, c.messages);
   }
+}
+
+TEST_F(MainPageModelTest, PreferenceAndPermissionAreAskedAgainAtEachUse) {
+  Seed({"Home", "Corp"}, 1);
+  MainPageModel model = Model();
+  notification_ = 1;
+  model.Warn(model.Activate("Corp"));
+  notification_ = 0;
+  model.Warn(model.Activate("Home"));
+  EXPECT_EQ(prompt_.messages.size(), 1u) << "the warning follows the setting of the moment";
+  EXPECT_TRUE(model.ReadDisplay().choiceEnabled);
+  canWrite_ = false;
+  EXPECT_FALSE(model.ReadDisplay().choiceEnabled);
 }
 
 TEST_F(MainPageModelTest, NoNameOutsideTheList) {

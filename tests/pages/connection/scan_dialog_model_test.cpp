@@ -59,8 +59,10 @@ class ScanDialogModelTest : public ::testing::Test {
   app::OwnTexts texts_{{ConnectionTexts()}};
   testing::WindowQueue window_;
   HeldScans scans_;
-  int changes_ = 0;
-  ScanDialogModel model_{scans_.Job(), window_.Post(), texts_, [this] { ++changes_; }};
+  // Whether a scan ran at each change the view was told of.
+  std::vector<bool> busyAtChanges_;
+  ScanDialogModel model_{scans_.Job(), window_.Post(), texts_,
+                         [this] { busyAtChanges_.push_back(model_.scanning()); }};
 };
 
 TEST_F(ScanDialogModelTest, ScanResultLandsOnTheWindowThread) {
@@ -114,6 +116,31 @@ TEST_F(ScanDialogModelTest, RefreshEmptiesTheListAndDropsTheScanBeforeIt) {
   window_.RunNext();
   EXPECT_EQ(Ssids(), (std::vector<std::string>{"Fresh"}));
   EXPECT_EQ(scans_.started.load(), 3);
+}
+
+TEST_F(ScanDialogModelTest, TheViewShowsTheBusyStateForTheWholeScan) {
+  model_.Open({});
+  EXPECT_EQ(busyAtChanges_, (std::vector<bool>{true}));
+  scans_.Answer({Network("Guest", -71)});
+  window_.RunNext();
+  EXPECT_EQ(busyAtChanges_.back(), false);
+  model_.Tick();
+  EXPECT_EQ(busyAtChanges_.back(), true);
+  model_.Refresh();  // the tick's scan is dropped and another follows
+  EXPECT_EQ(busyAtChanges_.back(), true);
+  scans_.Answer({Network("Stale", -71)});
+  window_.RunNext();
+  EXPECT_EQ(busyAtChanges_.back(), true);
+  scans_.Answer({Network("Fresh", -50)});
+  window_.RunNext();
+  EXPECT_EQ(busyAtChanges_.back(), false);
+  model_.Close();
+  model_.Open({});
+  model_.Close();
+  scans_.Answer({});
+  const size_t changes = busyAtChanges_.size();
+  window_.RunNext();
+  EXPECT_EQ(busyAtChanges_.size(), changes) << "a closed dialog hears nothing";
 }
 
 }  // namespace

@@ -69,8 +69,22 @@ TEST_F(ImportExportModelTest, OpensInImportModeWithEveryPartAndReplace) {
 }
 
 TEST_F(ImportExportModelTest, PathStartsFromTheInstallDirectory) {
-  backend_.installDir = "/opt/pelvar";
-  EXPECT_EQ(Model().path, "/opt/pelvar");
+  backend_.installDir = "/opt/pelvar/settings.mrw";
+  EXPECT_EQ(Model().path, "/opt/pelvar/settings.mrw");
+}
+
+TEST_F(ImportExportModelTest, AFolderStandsForTheDefaultFileInIt) {
+  // The installer's folder, "/usr/share/zpk/", once made Export fail at once.
+  backend_.installDir = "/usr/share/zpk/";
+  ImportExportModel& model = Model();
+  EXPECT_EQ(model.path, "/usr/share/zpk/PelvarSettings.mrw");
+  model.path = "/home/ana/";
+  model.ShowFileInfo();
+  model.path = "";
+  model.SetMode(Mode::kExport);
+  model.Go();
+  EXPECT_EQ(backend_.paths,
+            (std::vector<std::string>{"/home/ana/PelvarSettings.mrw", "PelvarSettings.mrw"}));
 }
 
 TEST_F(ImportExportModelTest, ExportModeShowsTheCachedProfileCount) {

@@ -1,0 +1,81 @@
+#include "mrwd/child_process.h"
+
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <thread>
+
+namespace zpk::mrwd {
+namespace {
+
+constexpr std::chrono::milliseconds kReapStep{20};
+constexpr int kCannotExecute = 127;
+
+// In the child: becomes the program, or ends with 127.
+[[noreturn]] void ExecChild(const std::vector<std::string>& arguments) {
+  prctl(PR_SET_PDEATHSIG, SIGTERM);
+  std::vector<char*> argv;
+  for (const std::string& word : arguments)
+    argv.push_back(const_cast<char*>(word.c_str()));
+  argv.push_back(nullptr);
+  execvp(argv[0], argv.data());
+  _exit(kCannotExecute);
+}
+
+}  // namespace
+
+bool ChildProcess::Start(const std::vector<std::string>& arguments, std::string* error) {
+  Stop();
+  exitStatus_.reset();
+  if (arguments.empty()) {
+    *error = "no program to start";
+    return false;
+  }
+  pid_t child = fork();
+  if (child < 0) {
+    *error = "cannot start " + arguments[0] + ": " + std::strerror(errno);
+    return false;
+  }
+  if (child == 0)
+    ExecChild(arguments);
+  pid_ = child;
+  return true;
+}
+
+bool ChildProcess::Running() {
+  if (pid_ <= 0)
+    return false;
+  int status = 0;
+  if (waitpid(pid_, &status, WNOHANG) == 0)
+    return true;
+  if (WIFEXITED(status))
+    exitStatus_ = WEXITSTATUS(status);
+  pid_ = -1;
+  return false;
+}
+
+std::optional<int> ChildProcess::Wait(std::chrono::milliseconds timeout) {
+  for (auto waited = std::chrono::milliseconds(0); Running(); waited += kReapStep) {
+    if (waited >= timeout)
+      return std::nullopt;
+    std::this_thread::sleep_for(kReapStep);
+  }
+  return exitStatus_;
+}
+
+void ChildProcess::Stop(std::chrono::milliseconds grace) {
+  if (!Running())
+    return;
+  kill(pid_, SIGTERM);
+  if (!Wait(grace) && Running()) {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+  }
+}
+
+}  // namespace zpk::mrwd
