@@ -42,8 +42,7 @@ TEST_F(InstallerValuesTest, ImportsIntoANewRegistryOnce) {
 
   // The bootstrap consumes InstallKey; a second start must not ask for it again.
   ASSERT_EQ(registry_.DeleteValue(store::kParmsKey, "InstallKey"), platform::RegStatus::kOk);
-  EXPECT_EQ(ImportInstallerValuesWhenNew(registry_, path, &error_),
-            InstallerImport::kAlreadyThere);
+  EXPECT_EQ(ImportInstallerValuesWhenNew(registry_, path, &error_), InstallerImport::kAlreadyThere);
   EXPECT_FALSE(HasValue("InstallKey"));
 }
 
