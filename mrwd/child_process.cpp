@@ -18,6 +18,10 @@ constexpr int kCannotExecute = 127;
 // In the child: becomes the program, or ends with 127.
 [[noreturn]] void ExecChild(const std::vector<std::string>& arguments) {
   prctl(PR_SET_PDEATHSIG, SIGTERM);
+  // A daemon blocks its stop signals for sigwait; the program must see them again.
+  sigset_t none;
+  sigemptyset(&none);
+  sigprocmask(SIG_SETMASK, &none, nullptr);
   std::vector<char*> argv;
   for (const std::string& word : arguments)
     argv.push_back(const_cast<char*>(word.c_str()));

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs (only the missing ones), then configures and
 # builds (everything, or only the named targets).
-# Usage: scripts/setup.sh BUILD_DIR [release|sanitize] [TARGET...]
+# Usage: scripts/setup.sh BUILD_DIR [release|sanitize|tsan] [TARGET...]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${1:-build}
@@ -31,6 +31,7 @@ fi
 case "$kind" in
   release) flags=(-DCMAKE_BUILD_TYPE=Release) ;;
   sanitize) flags=(-DCMAKE_BUILD_TYPE=Debug -DZPK_SANITIZE=ON) ;;
+  tsan) flags=(-DCMAKE_BUILD_TYPE=Debug -DZPK_TSAN=ON) ;;
   *) echo "unknown build kind: $kind" >&2; exit 2 ;;
 esac
 cmake -S "$here" -B "$build_dir" -G Ninja "${flags[@]}" >/dev/null

@@ -1,15 +1,11 @@
 #include "sim/connection_service.h"
 
-#include <poll.h>
-
 #include <algorithm>
 #include <cstring>
 
-#include "adapter/driver_commands.h"
 #include "adapter/status_record.h"
+#include "adapterside/configuration_in_force.h"
 #include "sim/radio_bands.h"
-#include "store/record_io.h"
-#include "store/registry_access.h"
 #include "store/value_codes.h"
 
 namespace zpk::sim {
@@ -32,8 +28,6 @@ constexpr uint32_t kEapFast = 2;
 constexpr uint32_t kEapTls = 5;
 constexpr uint32_t kPeapTls = 7;
 constexpr uint32_t kWapiCert = 8;
-constexpr std::string_view kRadioStateValue = "RadioState";
-constexpr auto kEventPoll = std::chrono::milliseconds(200);
 
 std::string TextAt(const uint8_t* block, size_t offset, size_t width) {
   const char* text = reinterpret_cast<const char*>(block + offset);
@@ -108,67 +102,27 @@ std::optional<size_t> ChooseNetwork(const store::ProfileRecord& record,
 }
 
 bool ConnectionService::Start(std::string* error) {
-  settingsChanged_ = std::make_unique<platform::EventWaiter>(context_.runtimeDir,
-                                                             adapter::kSettingsChangedEventName);
-  autoProfile_ =
-      std::make_unique<platform::EventWaiter>(context_.runtimeDir, adapter::kAutoProfileEventName);
-  if (!settingsChanged_->valid() || !autoProfile_->valid()) {
-    *error = "cannot create the named events in " + context_.runtimeDir;
+  if (!events_.Start(error))
     return false;
-  }
-  store::RegistryAccess access(context_.registry);
-  uint32_t radioState = 1;
-  std::optional<std::string> globalKey = store::ConfigKeyPath(store::kGlobalIndex);
-  if (globalKey)
-    access.ReadDwordValue(*globalKey, kRadioStateValue, &radioState);
-  context_.state.SetRadio(radioState != 0);
-  LogLine(std::string("radio ") + (radioState != 0 ? "on" : "off") + " (GlobalConfig)");
+  const bool radioOn = adapterside::StoredRadioState(context_.registry);
+  context_.state.SetRadio(radioOn);
+  LogLine(std::string("radio ") + (radioOn ? "on" : "off") + " (GlobalConfig)");
   ApplyFromRegistry();
-  stop_ = false;
-  waiter_ = std::thread([this] { WaitForEvents(); });
   return true;
 }
 
 void ConnectionService::Stop() {
-  stop_ = true;
-  if (waiter_.joinable())
-    waiter_.join();
-  settingsChanged_.reset();
-  autoProfile_.reset();
-}
-
-void ConnectionService::WaitForEvents() {
-  while (!stop_) {
-    pollfd fds[2] = {{settingsChanged_->fd(), POLLIN, 0}, {autoProfile_->fd(), POLLIN, 0}};
-    if (poll(fds, 2, static_cast<int>(kEventPoll.count())) <= 0)
-      continue;
-    if ((fds[0].revents & POLLIN) && settingsChanged_->Wait(std::chrono::milliseconds(0))) {
-      LogLine("event set: settings changed");
-      ApplyFromRegistry();
-    }
-    if ((fds[1].revents & POLLIN) && autoProfile_->Wait(std::chrono::milliseconds(0)))
-      LogLine("event set: auto-profile list changed");
-  }
+  events_.Stop();
 }
 
 void ConnectionService::ApplyFromRegistry() {
   std::lock_guard lock(applying_);
-  store::RegistryAccess access(context_.registry);
-  uint32_t active = 0;
-  if (access.ReadDwordValue(store::kConfigsKey, store::kActiveConfigValue, &active) != 0) {
-    LogLine("no ActiveConfig in the registry");
-    Disassociate();
-    return;
-  }
-  auto index = static_cast<store::ConfigIndex>(active);
-  store::ProfileRecord record{};
-  if (index != store::kThirdPartyIndex &&
-      (!store::IsProfileIndex(index) || store::ReadProfileValues(access, index, &record) != 0)) {
-    LogLine("ActiveConfig " + std::to_string(active) + " names no stored profile");
-    Disassociate();
-    return;
-  }
-  ApplyProfile(index, record);
+  adapterside::ApplyConfigurationInForce(
+      context_.registry,
+      [this](store::ConfigIndex index, const store::ProfileRecord& record) {
+        ApplyProfile(index, record);
+      },
+      [this] { Disassociate(); });
 }
 
 void ConnectionService::ApplyProfile(store::ConfigIndex index, const store::ProfileRecord& record) {

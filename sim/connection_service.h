@@ -1,12 +1,9 @@
 #pragma once
 
-#include <atomic>
-#include <memory>
 #include <mutex>
 #include <optional>
-#include <thread>
 
-#include "platform/named_event.h"
+#include "adapterside/settings_events.h"
 #include "sim/sim_context.h"
 #include "store/records.h"
 
@@ -19,7 +16,8 @@ namespace zpk::sim {
 
 class ConnectionService : public Service {
  public:
-  explicit ConnectionService(SimContext& context) : context_(context) {}
+  explicit ConnectionService(SimContext& context)
+      : context_(context), events_(context.runtimeDir, [this] { ApplyFromRegistry(); }) {}
   ~ConnectionService() override { Stop(); }
 
   // Applies the configuration in force from the registry, then waits on the events.
@@ -36,16 +34,12 @@ class ConnectionService : public Service {
   void ApplyGlobal(const store::GlobalConfig& global);
 
  private:
-  void WaitForEvents();
   void Associate(size_t network, const store::ProfileRecord& record, uint32_t cardState);
   void Disassociate();
 
   SimContext& context_;
-  std::unique_ptr<platform::EventWaiter> settingsChanged_;
-  std::unique_ptr<platform::EventWaiter> autoProfile_;
+  adapterside::SettingsEvents events_;
   std::recursive_mutex applying_;  // one configuration change at a time, from any thread
-  std::atomic<bool> stop_{false};
-  std::thread waiter_;
 };
 
 // Whether `record` may join `network`: its WEPType is one the network offers and its

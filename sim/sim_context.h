@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cstdio>
-#include <mutex>
 #include <string>
 
+#include "adapterside/daemon_log.h"
+#include "adapterside/service.h"
 #include "platform/clock.h"
 #include "platform/registry.h"
 #include "sim/adapter_state.h"
@@ -24,16 +24,8 @@ struct SimContext {
   std::string runtimeDir;
 };
 
-// Writes one line of the simulator's log (standard error), serialised across threads.
-void LogLine(const std::string& line);
-
-// A service of the simulator: started in order at start-up, stopped in reverse order.
-class Service {
- public:
-  virtual ~Service() = default;
-  // False (with a message) when the service cannot start.
-  virtual bool Start(std::string* error) = 0;
-  virtual void Stop() = 0;
-};
+// The adapter side's log and services, which the simulator's services share.
+using adapterside::LogLine;
+using adapterside::Service;
 
 }  // namespace zpk::sim

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "adapter/adapter_status.h"
-#include "sim/adapter_driver.h"
+#include "sim/sim_radio.h"
 
 namespace zpk::sim {
 namespace {
@@ -15,10 +15,10 @@ using platform::WlanGuid;
 constexpr uint16_t kCapabilityEss = 0x0001;
 constexpr uint16_t kCapabilityPrivacy = 0x0010;
 constexpr uint32_t kFirst5GhzChannel = 15;
-constexpr const char* kVirtualDescription = "Virtual Wi-Fi Miniport Adapter (simulated)";
 // The rates every simulated network offers, 500 kbit/s units (high bit: basic rate).
 constexpr uint16_t kRates[] = {0x82, 0x84, 0x8b, 0x96, 0x0c, 0x12,
                                0x18, 0x24, 0x30, 0x48, 0x60, 0x6c};
+constexpr const char* kVirtualDescription = "Virtual Wi-Fi Miniport Adapter (simulated)";
 
 uint32_t PhyTypeOf(const Network& network) {
   return network.channel >= kFirst5GhzChannel ? platform::kPhyTypeOfdm : platform::kPhyTypeErp;
@@ -156,22 +156,22 @@ uint32_t SimWlan::GetNetworkBssList(platform::WlanHandle handle, const WlanGuid&
   if (bssType == platform::kBssTypeIndependent)
     return platform::kWlanSuccess;
   for (const Network* network : ScannedNetworks(context_))
-    list->push_back(BssOf(*network));
+    list->push_back(BssEntryOf(*network, context_.clock));
   return platform::kWlanSuccess;
 }
 
-platform::WlanBssEntry SimWlan::BssOf(const Network& network) {
+platform::WlanBssEntry BssEntryOf(const Network& network, platform::Clock& clock) {
   platform::WlanBssEntry bss;
   if (!network.hidden)
     bss.ssid = SsidOf(network.ssid);
   bss.bssid = network.bssid;
   bss.bssType = platform::kBssTypeInfrastructure;
   bss.phyType = PhyTypeOf(network);
-  bss.rssi = LiveRssi(network, context_.clock);
+  bss.rssi = LiveRssi(network, clock);
   bss.linkQuality = static_cast<uint32_t>(std::clamp(2 * (bss.rssi + 100), 0, 100));
   bss.beaconPeriod = static_cast<uint16_t>(network.beaconPeriod);
   bss.timestamp = static_cast<uint64_t>(
-      std::chrono::duration_cast<std::chrono::microseconds>(context_.clock.Now().time_since_epoch())
+      std::chrono::duration_cast<std::chrono::microseconds>(clock.Now().time_since_epoch())
           .count());
   bss.hostTimestamp = bss.timestamp;
   bss.capabilityInformation = kCapabilityEss | (network.privacy ? kCapabilityPrivacy : 0);

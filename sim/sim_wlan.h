@@ -49,7 +49,6 @@ class SimWlan : public platform::WlanApi {
   std::optional<uint32_t> AnswerBesideAdapter(platform::WlanHandle handle,
                                               const platform::WlanGuid& interface,
                                               uint32_t virtualAnswer);
-  platform::WlanBssEntry BssOf(const Network& network);
 
   SimContext& context_;
   ConnectionService& connection_;
@@ -58,5 +57,8 @@ class SimWlan : public platform::WlanApi {
   std::set<platform::WlanHandle> handles_;
   platform::WlanHandle nextHandle_ = 1;
 };
+
+// A network as the WLAN service lists it, its signal as the clock moves it.
+platform::WlanBssEntry BssEntryOf(const Network& network, platform::Clock& clock);
 
 }  // namespace zpk::sim

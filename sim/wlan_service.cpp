@@ -1,7 +1,5 @@
 #include "sim/wlan_service.h"
 
-#include <poll.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,7 +14,6 @@ namespace {
 
 namespace wire = platform::wlan_wire;
 
-constexpr auto kPollInterval = std::chrono::milliseconds(100);
 // A client that connects and then says nothing holds the service at most this long.
 constexpr auto kRequestTimeout = std::chrono::milliseconds(1000);
 constexpr size_t kLengthSize = 4;
@@ -62,7 +59,6 @@ std::vector<uint8_t> Dispatch(platform::WlanApi& backend, platform::WlanHandle h
 }  // namespace
 
 bool WlanService::Start(std::string* error) {
-  socketPath_ = platform::WlanServiceSocketPath(runtimeDir_);
   uint32_t negotiated = 0;
   if (!platform::EnsureRuntimeDir(runtimeDir_, "wlan") ||
       backend_.OpenHandle(platform::kWlanClientVersion, &negotiated, &handle_) !=
@@ -71,39 +67,15 @@ bool WlanService::Start(std::string* error) {
     return false;
   }
   handleOpen_ = true;
-  listener_ = platform::ListenStream(socketPath_);
-  if (!listener_.valid()) {
-    *error = "cannot serve the WLAN service at " + socketPath_;
-    return false;
-  }
-  stop_ = false;
-  thread_ = std::thread([this] { Serve(); });
-  return true;
+  return listener_.Start(runtimeDir_, "wlan", platform::WlanServiceSocketPath(runtimeDir_),
+                         "the WLAN service", error);
 }
 
 void WlanService::Stop() {
-  stop_ = true;
-  if (thread_.joinable())
-    thread_.join();
-  if (listener_.valid()) {
-    unlink(socketPath_.c_str());
-    listener_ = platform::Fd();
-  }
+  listener_.Stop();
   if (handleOpen_) {
     backend_.CloseHandle(handle_);
     handleOpen_ = false;
-  }
-}
-
-void WlanService::Serve() {
-  while (!stop_) {
-    pollfd fds[1] = {{listener_.get(), POLLIN, 0}};
-    if (poll(fds, 1, static_cast<int>(kPollInterval.count())) <= 0)
-      continue;
-    platform::Fd connection(
-        accept4(listener_.get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
-    if (connection.valid())
-      Answer(connection);
   }
 }
 

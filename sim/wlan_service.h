@@ -1,9 +1,8 @@
 #pragma once
 
-#include <atomic>
 #include <string>
-#include <thread>
 
+#include "adapterside/stream_listener.h"
 #include "platform/unix_socket.h"
 #include "platform/wlan_api.h"
 #include "sim/sim_context.h"
@@ -17,24 +16,22 @@ namespace zpk::sim {
 class WlanService : public Service {
  public:
   WlanService(std::string runtimeDir, platform::WlanApi& backend)
-      : runtimeDir_(std::move(runtimeDir)), backend_(backend) {}
+      : runtimeDir_(std::move(runtimeDir)),
+        backend_(backend),
+        listener_([this](platform::Fd connection) { Answer(connection); }) {}
   ~WlanService() override { Stop(); }
 
   bool Start(std::string* error) override;
   void Stop() override;
 
  private:
-  void Serve();
   void Answer(const platform::Fd& connection);
 
   std::string runtimeDir_;
   platform::WlanApi& backend_;
   platform::WlanHandle handle_ = 0;
   bool handleOpen_ = false;
-  std::string socketPath_;
-  platform::Fd listener_;
-  std::atomic<bool> stop_{false};
-  std::thread thread_;
+  adapterside::StreamListener listener_;
 };
 
 }  // namespace zpk::sim

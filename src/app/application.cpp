@@ -7,6 +7,7 @@
 #include <QTranslator>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -22,6 +23,7 @@
 #include "app/startup_state.h"
 #include "app/store_admin_checks.h"
 #include "app/translated_texts.h"
+#include "app/window_lifetime.h"
 #include "diag/diag_engine.h"
 #include "diag/event_log_client.h"
 #include "pages/connection/connection_texts.h"
@@ -94,6 +96,14 @@ void SaveScreenshot(MainSheet& sheet, const QString& path) {
   sheet.close();
 }
 
+// Work still queued or running on a worker (a poll held by a silent adapter, a scan) uses the
+// session and the pages; the window neither waits for it nor tears down what it uses, so the
+// process ends here. Nothing is left half-written: each registry write is one transaction.
+[[noreturn]] void EndLeavingWorkBehind() {
+  std::fflush(nullptr);
+  std::_Exit(kExitDone);
+}
+
 }  // namespace
 
 int RunApplication(int argc, char** argv) {
@@ -104,6 +114,11 @@ int RunApplication(int argc, char** argv) {
       platform::kBuildVersionText.data(), static_cast<int>(platform::kBuildVersionText.size())));
   Options options = ParseOptions(application);
   platform::SetRuntimeDir(options.runtimeDir);
+  std::string runtimeError;
+  if (!platform::PrepareRuntimeDir(options.runtimeDir, &runtimeError)) {
+    std::fprintf(stderr, "zpk: %s\n", runtimeError.c_str());
+    return kExitFailed;
+  }
 
   // A second copy only raises the first one's window, before any bootstrap of its own.
   std::string lockError;
@@ -173,10 +188,14 @@ int RunApplication(int argc, char** argv) {
     QObject::connect(instance.get(), &SingleInstance::raiseRequested, &sheet, &MainSheet::Raise);
     instance->Listen();
     QuitSignals quitSignals;
-    // Closing the window also ends a dialog's modal run; quit() then leaves every event loop.
+    // First of all no worker waits for the window thread any more, so that nothing the window
+    // thread waits for can wait for it. Closing the window also ends a dialog's modal run; exit()
+    // then leaves every event loop, where quit() would let a page that keeps its sheet open (a
+    // question answered "Cancel") refuse.
     QObject::connect(&quitSignals, &QuitSignals::quitRequested, &sheet, [&sheet] {
+      SetWindowGoingAway();
       sheet.close();
-      QApplication::quit();
+      QApplication::exit(kExitDone);
     });
     if (!options.screenshot.isEmpty()) {
       QObject::connect(&sheet, &MainSheet::firstRendered, &sheet, [&sheet, &options] {
@@ -186,6 +205,9 @@ int RunApplication(int argc, char** argv) {
     }
     sheet.Start();
     application.exec();
+    SetWindowGoingAway();
+    if (WorkInFlightCount() > 0)
+      EndLeavingWorkBehind();
   }
   return kExitDone;
 }

@@ -2,6 +2,9 @@
 
 #include <QMetaObject>
 #include <QTimer>
+#include <optional>
+
+#include "app/window_lifetime.h"
 
 namespace zpk::app {
 
@@ -25,35 +28,55 @@ StatusPoller::StatusPoller(std::function<connection::StatusSnapshot()> take, int
 
 StatusPoller::~StatusPoller() {
   Stop();
+  thread_.wait();
 }
 
 bool StatusPoller::Request() {
-  if (stopped_ || busy_)
-    return false;
+  {
+    std::lock_guard lock(mutex_);
+    if (stopped_ || busy_)
+      return false;
+  }
   QMetaObject::invokeMethod(worker_, [this] { Poll(); });
   return true;
 }
 
 void StatusPoller::Poll() {
-  if (busy_.exchange(true))
-    return;
+  // Counted as work in flight from the moment it starts, so that a stop either comes first and
+  // no poll starts, or sees this one.
+  std::optional<WorkInFlight> inFlight;
+  {
+    std::lock_guard lock(mutex_);
+    if (stopped_ || busy_)
+      return;
+    busy_ = true;
+    inFlight.emplace();
+  }
   connection::StatusSnapshot snapshot = take_();
-  busy_ = false;
+  {
+    std::lock_guard lock(mutex_);
+    busy_ = false;
+  }
   QMetaObject::invokeMethod(
       this,
       [this, snapshot] {
-        if (!stopped_)
+        if (!stopped())
           emit snapshotReady(snapshot);
       },
       Qt::QueuedConnection);
 }
 
+bool StatusPoller::stopped() {
+  std::lock_guard lock(mutex_);
+  return stopped_;
+}
+
 void StatusPoller::Stop() {
-  if (stopped_)
-    return;
-  stopped_ = true;
+  {
+    std::lock_guard lock(mutex_);
+    stopped_ = true;
+  }
   thread_.quit();
-  thread_.wait();
 }
 
 }  // namespace zpk::app

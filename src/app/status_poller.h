@@ -4,6 +4,7 @@
 #include <QThread>
 #include <atomic>
 #include <functional>
+#include <mutex>
 
 #include "pages/connection/status_snapshot.h"
 
@@ -23,14 +24,16 @@ class StatusPoller : public QObject {
   // `take` runs on the worker thread only, every `intervalMs` while ticks are on.
   StatusPoller(std::function<connection::StatusSnapshot()> take, int intervalMs,
                QObject* parent = nullptr);
-  // Stops and joins the worker (a poll in progress is finished first).
+  // Stops and joins the worker. A poll in progress is waited for: the window never gets here while
+  // one runs (quitting then ends the process, see application.cpp).
   ~StatusPoller() override;
 
   // Whether the timer's ticks poll (the active page shows live status).
   void SetTicking(bool ticking) { ticking_ = ticking; }
   // Starts a poll now; false (nothing started) while one still runs.
   bool Request();
-  // Stops and joins the worker; later requests are refused.
+  // Stops the ticks and returns at once; later requests are refused. A poll in progress finishes
+  // on the worker and its snapshot is dropped.
   void Stop();
 
  signals:
@@ -40,12 +43,14 @@ class StatusPoller : public QObject {
  private:
   // On the worker thread.
   void Poll();
+  bool stopped();
 
   std::function<connection::StatusSnapshot()> take_;
   QThread thread_;
   QObject* worker_;
-  std::atomic<bool> busy_{false};
   std::atomic<bool> ticking_{false};
+  std::mutex mutex_;  // guards busy_ and stopped_, which both threads read
+  bool busy_ = false;
   bool stopped_ = false;
 };
 

@@ -14,7 +14,7 @@ session::Session* CliContext::session() {
     session_ = session::Session::Open(options_, &error);
     openFailed_ = !session_;
     if (openFailed_)
-      Error(error);
+      Fail(store::kResultRegistryFailure, error);
   }
   return session_.get();
 }
@@ -25,12 +25,13 @@ bool CliContext::AdapterAnswers() {
                                                                   buffer, sizeof buffer) != 0;
 }
 
-void CliContext::NoteWhenNoAdapter(const std::string& consequence) {
+bool CliContext::NoteWhenNoAdapter(const std::string& consequence) {
   if (AdapterAnswers())
-    return;
+    return true;
   err_ << "Note: no adapter answered at "
        << platform::DeviceSocketPath(platform::RuntimeDir(), adapter::kDeviceName)
        << (consequence.empty() ? "" : "; " + consequence) << '\n';
+  return false;
 }
 
 int CliContext::Usage(const std::string& message) {
@@ -42,6 +43,7 @@ int CliContext::Usage(const std::string& message) {
 
 void CliContext::Error(const std::string& message) {
   err_ << "Error: " << message << '\n';
+  lastError_ = message;
 }
 
 int CliContext::Fail(int resultCode, const std::string& message) {
@@ -51,9 +53,32 @@ int CliContext::Fail(int resultCode, const std::string& message) {
   return kExitFailed;
 }
 
-void CliContext::PrintJson(const nlohmann::json& document) {
+namespace {
+
+template <typename Json>
+void Print(std::ostream& out, const Json& document) {
   // Texts from the air or the driver are 8-bit and need not be UTF-8: replace, never throw.
-  out_ << document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+  out << document.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
+}
+
+}  // namespace
+
+void CliContext::PrintJson(const nlohmann::json& document) {
+  Print(out_, document);
+  jsonPrinted_ = true;
+}
+
+void CliContext::PrintOrderedJson(const nlohmann::ordered_json& document) {
+  Print(out_, document);
+  jsonPrinted_ = true;
+}
+
+int CliContext::Conclude(int status) {
+  if (json_ && status != kExitOk && !jsonPrinted_) {
+    PrintJson({{"result", status == kExitUsage ? store::kResultBadArgument : store::kResultRefused},
+               {"error", lastError_}});
+  }
+  return status;
 }
 
 }  // namespace zpk::cli

@@ -35,8 +35,8 @@ class CliContext {
   // True when the adapter's driver answers a query (false too when no session opens).
   bool AdapterAnswers();
   // When no adapter answers, says on err() where it looked, followed by `consequence` ("the
-  // adapter did not get the change"); the command's outcome stays as it is.
-  void NoteWhenNoAdapter(const std::string& consequence);
+  // adapter did not get the change"). Returns whether an adapter answered.
+  bool NoteWhenNoAdapter(const std::string& consequence);
 
   // Writes "Error: <message>" on err().
   void Error(const std::string& message);
@@ -48,6 +48,12 @@ class CliContext {
   int Usage(const std::string& message);
   // Writes one JSON document (with a newline) on out().
   void PrintJson(const nlohmann::json& document);
+  // The same for a document whose members keep the order they were added in.
+  void PrintOrderedJson(const nlohmann::ordered_json& document);
+  // Ends a command run with its exit status. With --json, a command that failed without printing
+  // its document gets one here: {"result": 6, "error": ...} for a usage error, {"result": 4,
+  // ...} for any other failure, with the last error message.
+  int Conclude(int status);
 
  private:
   std::ostream& out_;
@@ -57,6 +63,8 @@ class CliContext {
   std::unique_ptr<session::Session> session_;
   bool openFailed_ = false;
   std::string adminPasswordFile_;
+  bool jsonPrinted_ = false;
+  std::string lastError_;
 };
 
 }  // namespace zpk::cli

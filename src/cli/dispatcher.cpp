@@ -3,13 +3,11 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <memory>
-#include <nlohmann/json.hpp>
 
 #include "cli/cli_context.h"
 #include "cli/command_line_walk.h"
 #include "cli/zpkctl_parser.h"
 #include "session/bootstrap.h"
-#include "store/store_results.h"
 
 namespace zpk::cli {
 
@@ -31,12 +29,9 @@ bool JsonAsked(const std::vector<std::string>& args) {
 
 // What the parser refuses: the message once on standard error and, with --json, the failure
 // document on standard output.
-int ReportUsageError(const std::string& message, bool json, std::ostream& out, std::ostream& err) {
-  err << "Error: " << message << "\nRun with --help for more information.\n";
-  if (json) {
-    out << nlohmann::json({{"result", store::kResultBadArgument}, {"error", message}}).dump(2)
-        << '\n';
-  }
+int ReportUsageError(CliContext& context, const std::string& message) {
+  context.Usage(message);
+  context.err() << "Run with --help for more information.\n";
   return kExitUsage;
 }
 
@@ -50,16 +45,17 @@ int RunZpkctl(const std::vector<std::string>& args, std::ostream& out, std::ostr
   std::vector<const char*> argv{"zpkctl"};
   for (const std::string& arg : args)
     argv.push_back(arg.c_str());
+  CliContext context(out, err);
   try {
     app.parse(static_cast<int>(argv.size()), argv.data());
   } catch (const CLI::ParseError& e) {
     if (e.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success))
       return app.exit(e, out, err) == 0 ? kExitOk : kExitUsage;  // --help and the like
+    context.set_json(JsonAsked(args));
     std::string unknown = UnknownCommandMessage(app, args);
-    return ReportUsageError(unknown.empty() ? e.what() : unknown, JsonAsked(args), out, err);
+    return ReportUsageError(context, unknown.empty() ? e.what() : unknown);
   }
 
-  CliContext context(out, err);
   context.set_json(options.json);
   context.set_admin_password_file(options.adminPasswordFile);
   context.set_session_options({options.registryPath, options.runtimeDir});
@@ -72,10 +68,10 @@ int RunZpkctl(const std::vector<std::string>& args, std::ostream& out, std::ostr
       // registry editor commands see the tree as it is.
       if (command->BootstrapsFirst() && context.session() != nullptr)
         session::BootstrapWhenAsked(*context.session());
-      return command->Execute(context);
+      return context.Conclude(command->Execute(context));
     } catch (const std::exception& e) {  // out of memory, a file system error: fail cleanly
       context.Error(e.what());
-      return kExitFailed;
+      return context.Conclude(kExitFailed);
     }
   }
   return kExitUsage;  // unreachable: the parser requires a command

@@ -13,7 +13,7 @@ int ProfileChangeCommand::Apply(CliContext& context, session::Session& session) 
   store::ProfileRecord profile{};
   int result = session.store().ReadProfileByName(name->c_str(), &profile);
   if (result != store::kResultDone)
-    return ReportStoreResult(context, result);
+    return ReportProfileRead(context, session.store(), *name, result);
   int status = Change(context, &profile);
   if (status != kExitOk)
     return status;

@@ -23,7 +23,7 @@ int ProfileShowCommand::Execute(CliContext& context) {
   store::ProfileRecord profile{};
   int result = session->store().ReadProfileByName(name->c_str(), &profile);
   if (result != store::kResultDone)
-    return ReportStoreResult(context, result);
+    return ReportProfileRead(context, session->store(), *name, result);
   return PrintRecord(context, "profile", ProfileDocument(profile));
 }
 

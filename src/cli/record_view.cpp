@@ -104,7 +104,7 @@ int PrintRecord(CliContext& context, const std::string& key, const nlohmann::ord
   if (context.json()) {
     nlohmann::ordered_json document = {{"result", 0}};
     document[key] = fields;
-    context.out() << document.dump(2) << '\n';
+    context.PrintOrderedJson(document);
     return kExitOk;
   }
   for (const auto& [name, value] : fields.items())

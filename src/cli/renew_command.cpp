@@ -23,6 +23,7 @@ int Finish(CliContext& context, const PrintingSink& sink) {
 
 constexpr int kCallFailed = 1;
 constexpr const char* kRenewFailed = "the release or renew of an address failed";
+constexpr const char* kNoAdapterRenewed = "the adapter's own address was not renewed";
 
 }  // namespace
 
@@ -43,12 +44,13 @@ int RenewCommand::Execute(CliContext& context) {
     return ip;
   };
   PrintingSink sink(context);
-  context.NoteWhenNoAdapter("the adapter's own address is not renewed");
-  if (!diag::RunReleaseRenew(services, sink)) {
-    context.Error(kRenewFailed);
+  const bool adapterAnswers = context.NoteWhenNoAdapter("");
+  const bool done = diag::RunReleaseRenew(services, sink);
+  if (!done || !adapterAnswers) {
+    const char* failure = done ? kNoAdapterRenewed : kRenewFailed;
+    context.Error(failure);
     if (context.json())
-      context.PrintJson(
-          {{"result", kCallFailed}, {"error", kRenewFailed}, {"lines", sink.lines()}});
+      context.PrintJson({{"result", kCallFailed}, {"error", failure}, {"lines", sink.lines()}});
     return kExitFailed;
   }
   return Finish(context, sink);

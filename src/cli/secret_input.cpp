@@ -1,13 +1,13 @@
 #include "cli/secret_input.h"
 
 #include <fcntl.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
+#include "cli/terminal_echo.h"
 #include "platform/bounded_read.h"
 #include "platform/secret_bytes.h"
 
@@ -50,13 +50,7 @@ bool PromptSecret(const std::string& prompt, std::string* secret) {
   int fd = ::open("/dev/tty", O_RDWR | O_CLOEXEC);
   if (fd < 0)
     return false;
-  termios saved{};
-  bool echoOff = tcgetattr(fd, &saved) == 0;
-  if (echoOff) {
-    termios quiet = saved;
-    quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-    tcsetattr(fd, TCSAFLUSH, &quiet);
-  }
+  TerminalEchoOff echoOff(fd);
   std::string line = prompt + " ";
   (void)!::write(fd, line.data(), line.size());
   // Reserved whole, so that the typed characters are never moved and left behind.
@@ -64,8 +58,7 @@ bool PromptSecret(const std::string& prompt, std::string* secret) {
   char c;
   while (::read(fd, &c, 1) == 1 && c != '\n' && typed.size() < kMaxSecretBytes)
     typed.Append(static_cast<uint8_t>(c));
-  if (echoOff)
-    tcsetattr(fd, TCSAFLUSH, &saved);
+  echoOff.Restore();
   (void)!::write(fd, "\n", 1);
   ::close(fd);
   secret->assign(typed.text().substr(0, WithoutLineEnd(typed.text())));

@@ -24,6 +24,15 @@ int ReportStoreResult(CliContext& context, int resultCode) {
   return ReportMessage(context, resultCode, session::StoreResultText(resultCode));
 }
 
+int ReportProfileRead(CliContext& context, store::ConfigStore& store, const std::string& name,
+                      int resultCode) {
+  if (resultCode == store::kResultBadName &&
+      store.GetConfigIndex(name.c_str()) == store::kNameNotFound) {
+    return ReportMessage(context, resultCode, "Error: Profile not found.");
+  }
+  return ReportStoreResult(context, resultCode);
+}
+
 int ReportOutcome(CliContext& context, int resultCode) {
   if (resultCode != store::kResultDone && resultCode != store::kResultPowerCycle)
     return ReportStoreResult(context, resultCode);

@@ -7,7 +7,8 @@
 
 // The prompt and the administrator's gate a page model gets when it runs on the page's worker
 // thread: each message, question or password prompt is shown by the window's own on the window
-// thread while the worker waits.
+// thread while the worker waits. Once the window is going away, each answers at once: a message
+// is dropped, a question gets "Cancel" or "No", the gate stays shut.
 
 namespace zpk::controls {
 

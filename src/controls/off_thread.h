@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QEventLoop>
 #include <QObject>
-#include <QThread>
+#include <QString>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -14,15 +13,17 @@
 
 namespace zpk::controls {
 
-class OffThread : public QObject {
-  Q_OBJECT
-
+class OffThread {
  public:
-  explicit OffThread(const QString& name, QObject* parent = nullptr);
-  // Finishes the work in progress, drops the rest and joins the thread.
-  ~OffThread() override;
+  explicit OffThread(const QString& name);
+  // Returns at once: work not yet started is dropped; work in progress finishes on its own thread
+  // and its `done` is dropped.
+  ~OffThread();
+  OffThread(const OffThread&) = delete;
+  OffThread& operator=(const OffThread&) = delete;
 
-  // Runs `work` on the thread, then `done` on the window thread unless `context` is gone by then.
+  // Runs `work` on the thread, then `done` on the window thread unless `context` or this object is
+  // gone by then.
   void Post(std::function<void()> work, QObject* context, std::function<void()> done = {});
   // The same, handing `work`'s result to `apply`.
   template <typename Result>
@@ -32,27 +33,28 @@ class OffThread : public QObject {
          [result, apply = std::move(apply)] { apply(std::move(**result)); });
   }
 
-  // Runs `work` on the thread while the window thread goes on handling events, and returns its
-  // result. For the window's modal flows (a dialog's button), which need the answer before they
-  // go on; the caller keeps its window from taking a second click meanwhile.
+  // Runs `work` on the thread and returns its result once it has finished; meanwhile the window
+  // thread goes on handling events, except once the window is going away. For the window's modal
+  // flows (a dialog's button), which need the answer before they go on; the caller keeps its
+  // window from taking a second click meanwhile. A prompt `work` raises through the cross-thread
+  // prompt is answered at once when the window goes away, so the wait always ends with the work.
   template <typename Result>
   Result RunAndWait(const std::function<Result()>& work) {
-    std::optional<Result> result;
-    QEventLoop loop;
-    Post([&] { result = work(); }, &loop, [&] { loop.quit(); });
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    return std::move(*result);
+    auto result = std::make_shared<std::optional<Result>>();
+    RunAndWait([&work, result] { *result = work(); });
+    return std::move(**result);
   }
-  void RunAndWait(const std::function<void()>& work) {
-    RunAndWait<bool>([&] {
-      work();
-      return true;
-    });
-  }
+  void RunAndWait(const std::function<void()>& work);
 
  private:
-  QThread thread_;
-  QObject* worker_;
+  struct Queue;
+  struct Completion;
+
+  // The thread's loop: runs jobs until the queue closes.
+  static void Serve(const std::shared_ptr<Queue>& queue);
+  void Enqueue(std::function<void()> job);
+
+  std::shared_ptr<Queue> queue_;
 };
 
 }  // namespace zpk::controls

@@ -97,6 +97,17 @@ std::string FormatLine(const char* format, Args... args) {
 
 }  // namespace
 
+std::vector<std::string> PingSummaryLines(uint32_t tries, uint32_t good, uint32_t totalTime) {
+  // In 64 bits: good * 100 passes 2^32 after about 43 million successful echoes.
+  const uint64_t percent = tries == 0 ? 0 : uint64_t{good} * 100 / tries;
+  std::string summary = FormatLine("%d tries, %d good %d%% success", static_cast<int>(tries),
+                                   static_cast<int>(good), static_cast<int>(percent));
+  std::string average =
+      good != 0 ? FormatLine("Avg. Successful Ping time %d ms", static_cast<int>(totalTime / good))
+                : FormatLine("%sNo successful pings", summary.c_str());
+  return {std::move(summary), std::move(average), kEndLine};
+}
+
 DiagEngine::DiagEngine(DiagServices services) : services_(std::move(services)) {
   if (services_.clock == nullptr)
     services_.clock = &platform::SystemClock();
@@ -263,19 +274,11 @@ void DiagEngine::RunSeries() {
     Pause(clock, c.delay.load());
   }
 
-  const auto tries = static_cast<uint32_t>(c.tries.load());
-  const auto good = static_cast<uint32_t>(c.good.load());
-  const uint32_t percent = tries == 0 ? 0 : good * 100 / tries;
-  const std::string summary = FormatLine("%d tries, %d good %d%% success", static_cast<int>(tries),
-                                         static_cast<int>(good), static_cast<int>(percent));
-  Deliver(summary);
-  if (good != 0) {
-    Deliver(
-        FormatLine("Avg. Successful Ping time %d ms", static_cast<int>(c.totalTime.load() / good)));
-  } else {
-    Deliver(FormatLine("%sNo successful pings", summary.c_str()));
+  for (const std::string& line :
+       PingSummaryLines(static_cast<uint32_t>(c.tries.load()), static_cast<uint32_t>(c.good.load()),
+                        c.totalTime.load())) {
+    Deliver(line);
   }
-  Deliver(kEndLine);
   std::lock_guard lock(c.mutex);
   c.history.clear();
 }

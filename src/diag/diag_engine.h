@@ -49,6 +49,10 @@ struct PingControl {
   std::deque<std::string> history;  // guarded by mutex; empty when no series runs
 };
 
+// The three lines that close a series: tries, good and their success percentage; the average
+// reply time (or the first line followed by "No successful pings"); the end line.
+std::vector<std::string> PingSummaryLines(uint32_t tries, uint32_t good, uint32_t totalTime);
+
 // What the engine needs from the rest of the program.
 struct DiagServices {
   // Opens the echo handle of one series (the real one: platform::OpenIcmpEcho).

@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 
 namespace zpk::platform {
@@ -53,6 +55,24 @@ bool MakeDir(const std::string& dir) {
   return mkdir(dir.c_str(), 0700) == 0 || errno == EEXIST;
 }
 
+// What makes the folder `info` describes unfit to hold the sockets; empty when it is fit.
+std::string RuntimeDirFault(const struct stat& info) {
+  if (S_ISLNK(info.st_mode))
+    return "is a symbolic link";
+  if (!S_ISDIR(info.st_mode))
+    return "is not a directory";
+  if (info.st_uid != geteuid()) {
+    return "belongs to user " + std::to_string(info.st_uid) + ", not to user " +
+           std::to_string(geteuid());
+  }
+  if ((info.st_mode & 077) != 0) {
+    char mode[8];
+    std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(info.st_mode & 07777));
+    return "grants access to group or others (mode " + std::string(mode) + ")";
+  }
+  return {};
+}
+
 }  // namespace
 
 std::string DefaultRegistryPath() {
@@ -77,6 +97,23 @@ std::string DefaultRuntimeDir() {
 std::string DefaultCertDir() {
   std::string data = EnvOr("XDG_DATA_HOME", HomeDir() + "/.local/share");
   return EnvOr("ZPK_CERT_DIR", data + "/zpk/certs");
+}
+
+bool PrepareRuntimeDir(const std::string& runtimeDir, std::string* error) {
+  // A trailing slash would make lstat look through a symbolic link.
+  std::string dir = runtimeDir;
+  while (dir.size() > 1 && dir.back() == '/')
+    dir.pop_back();
+  struct stat info {};
+  if (!MakeDir(dir) || lstat(dir.c_str(), &info) != 0) {
+    *error = "cannot create the runtime directory " + runtimeDir + ": " + std::strerror(errno);
+    return false;
+  }
+  const std::string fault = RuntimeDirFault(info);
+  if (fault.empty())
+    return true;
+  *error = "the runtime directory " + runtimeDir + " " + fault + "; refusing to use it";
+  return false;
 }
 
 bool EnsureRuntimeDir(const std::string& runtimeDir, std::string_view subdir) {

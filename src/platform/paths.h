@@ -25,6 +25,11 @@ RegistryLocation LocateRegistry(const std::string& option);
 std::string DefaultRuntimeDir();
 // ZPK_CERT_DIR, else $XDG_DATA_HOME/zpk/certs (~/.local/share/zpk/certs).
 std::string DefaultCertDir();
+// Creates the runtime directory owner-only when it is missing, then makes sure no other user can
+// have put it there or reach into it: it must be a directory, not a symbolic link, of this user,
+// granting nothing to group or others. Otherwise false, with the folder and its fault in *error.
+// Every program calls it before it serves or connects to a socket there.
+bool PrepareRuntimeDir(const std::string& runtimeDir, std::string* error);
 // Creates the runtime directory (and the given subdirectory) owner-only; false on failure.
 bool EnsureRuntimeDir(const std::string& runtimeDir, std::string_view subdir = {});
 

@@ -23,6 +23,8 @@ Session::Session(SessionParts parts)
 std::unique_ptr<Session> Session::Open(const SessionOptions& options, std::string* error) {
   if (!options.runtimeDir.empty())
     platform::SetRuntimeDir(options.runtimeDir);
+  if (!platform::PrepareRuntimeDir(platform::RuntimeDir(), error))
+    return nullptr;
   SessionParts parts;
   // A named store in a folder that does not exist is a mistyped path, not a new empty store; the
   // default store's folder is made on first use.

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include "cli/command.h"
 #include "platform/sqlite_registry.h"
 #include "store/registry_access.h"
+#include "support/temp_dir.h"
 
 namespace zpk::cli {
 namespace {
@@ -22,15 +24,11 @@ class ConfigCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ::unsetenv("ZPK_DEFAULT_ADMIN_PASSWORD");  // the store starts with the built-in password
-    dir_ = std::filesystem::temp_directory_path() /
-           ("zpk_cfg_cli_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_ / "run");
+    dir_ = temp_.path();
+    ::mkdir((dir_ / "run").c_str(), 0700);  // owner-only, as the programs demand
     registry_ = (dir_ / "registry.db").string();
     password_ = File("admin", "VIDOVU\n");
   }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
 
   std::string File(const std::string& name, const std::string& content) {
     std::string path = (dir_ / name).string();
@@ -58,6 +56,7 @@ class ConfigCommandsTest : public ::testing::Test {
     return value;
   }
 
+  zpk::testing::TempDir temp_;
   std::filesystem::path dir_;
   std::string registry_;
   std::string password_;
@@ -203,7 +202,7 @@ TEST_F(ConfigCommandsTest, RefusalsPrintTheProgramsMessages) {
       {{"profile", "add", "X", "RadioMode=13"}, "Error: Profile configuration invalid."},
       {{"profile", "add", "X", "BitRate=13"}, "Error: Profile configuration invalid."},
       {{"profile", "add", "X", "EAPType=9"}, "Error: Profile configuration invalid."},
-      {{"profile", "set", "Nope", "SSID=x"}, "Error: Profile name invalid."},
+      {{"profile", "set", "Nope", "SSID=x"}, "Error: Profile not found."},
       {{"profile", "set", tooLong, "SSID=x"}, "Error: Profile name invalid."},
       {{"profile", "rename", "Home", "Default"}, "Error: Profile name invalid."},
       {{"profile", "delete", "Default"},
@@ -401,8 +400,49 @@ TEST_F(ConfigCommandsTest, StatusWithoutAnAdapterIsDown) {
 TEST_F(ConfigCommandsTest, JsonErrorsCarryTheMessageOnce) {
   CliRun run = Run({"--json", "profile", "show", "Nope"});
   EXPECT_EQ(run.status, kExitFailed);
-  EXPECT_EQ(nlohmann::json::parse(run.out)["error"], "Profile name invalid.");
-  EXPECT_EQ(run.err, "Error: Profile name invalid.\n");
+  EXPECT_EQ(nlohmann::json::parse(run.out)["error"], "Profile not found.");
+  EXPECT_EQ(run.err, "Error: Profile not found.\n");
+}
+
+// With --json every failure prints exactly one document, ending with a line end, that says it
+// failed and why.
+TEST_F(ConfigCommandsTest, EveryFailurePrintsOneJsonDocument) {
+  ASSERT_EQ(Change({"profile", "add", "Office"}).status, kExitOk);
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string error;  // how the document's error begins
+  };
+  const std::vector<Case> cases = {
+      {{"profile", "set", "Office", "Bogus=1", "--admin-password-file", password_},
+       kExitUsage,
+       "unknown profile field: Bogus"},
+      {{"profile", "set", "Office"}, kExitUsage, "nothing to change"},
+      {{"profile", "add", "X", "--admin-password-file", "/nonexistent"}, kExitFailed, ""},
+      {{"profile", "add", "X", "--admin-password-file", "/dev/zero"}, kExitFailed, ""},
+      {{"profile", "show", "2"}, kExitFailed, "Profile not found."},
+      {{"renew"}, kExitFailed, "the adapter's own address was not renewed"},
+      {{"bogus\xff"}, kExitUsage, "unknown command: bogus"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = c.args;
+    args.insert(args.begin(), "--json");
+    SCOPED_TRACE(::testing::PrintToString(args));
+    const CliRun run = Run(args);
+    EXPECT_EQ(run.status, c.status) << run.err;
+    ASSERT_TRUE(nlohmann::json::accept(run.out)) << run.out;
+    EXPECT_EQ(run.out.back(), '\n');
+    const nlohmann::json document = nlohmann::json::parse(run.out);
+    EXPECT_NE(document["result"], 0);
+    ASSERT_TRUE(document["error"].is_string());
+    const std::string error = document["error"];
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+  }
+  const CliRun noStore = RunCli({"--json", "--registry", (dir_ / "no" / "registry.db").string(),
+                                 "--runtime-dir", (dir_ / "run").string(), "status"});
+  EXPECT_EQ(noStore.status, kExitFailed);
+  EXPECT_EQ(nlohmann::json::parse(noStore.out)["result"], 1);
 }
 
 // Refusals say why: the profile limit, a radio that is off, a file without the part asked for.

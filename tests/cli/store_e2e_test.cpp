@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -45,7 +46,7 @@ class StoreEndToEndTest : public ::testing::Test {
     char pattern[] = "/tmp/zpke2eXXXXXX";
     dir_ = mkdtemp(pattern);
     runtime_ = dir_ / "run";
-    std::filesystem::create_directories(runtime_);
+    ::mkdir(runtime_.c_str(), 0700);  // owner-only, as the programs demand
     registry_ = dir_ / "registry.db";
     password_ = dir_ / "admin";
     std::ofstream(password_) << "VIDOVU\n";

@@ -51,6 +51,30 @@ TEST(ValidateAddressTest, FollowsTheDottedScanRules) {
     EXPECT_EQ(DiagEngine::ValidateAddress(c.text), c.expected) << '"' << c.text << '"';
 }
 
+TEST(PingSummaryLinesTest, PercentStaysRightOverLongSeries) {
+  struct Case {
+    uint32_t tries, good, totalTime;
+    const char* summary;
+    const char* average;
+  };
+  const Case cases[] = {
+      {4, 3, 33, "4 tries, 3 good 75% success", "Avg. Successful Ping time 11 ms"},
+      {0, 0, 0, "0 tries, 0 good 0% success", "0 tries, 0 good 0% successNo successful pings"},
+      // good * 100 no longer fits in 32 bits here.
+      {50'000'000, 50'000'000, 100'000'000, "50000000 tries, 50000000 good 100% success",
+       "Avg. Successful Ping time 2 ms"},
+      {50'000'000, 49'999'999, 49'999'999, "50000000 tries, 49999999 good 99% success",
+       "Avg. Successful Ping time 1 ms"},
+      {50'000'000, 25'000'000, 25'000'000, "50000000 tries, 25000000 good 50% success",
+       "Avg. Successful Ping time 1 ms"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.summary);
+    EXPECT_THAT(PingSummaryLines(c.tries, c.good, c.totalTime),
+                ElementsAre(c.summary, c.average, "----End Ping----"));
+  }
+}
+
 // An event-log client whose pipe is one end of a socket pair that the test reads.
 struct LogCapture {
   LogCapture() {

@@ -1,6 +1,7 @@
 // End to end: mrwsimd and zpkctl as processes on a temporary registry and runtime directory.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include "e2e/simulator_fixture.h"
 
@@ -88,6 +89,19 @@ TEST_F(StatusE2eTest, SimulatorRefusesABadEnvironmentAndStopsCleanly) {
   EXPECT_EQ(sim_->Stop(SIGINT), 0);
   EXPECT_FALSE(std::filesystem::exists(platform::DeviceSocketPath(runtime_, adapter::kDeviceName)));
   EXPECT_TRUE(std::filesystem::is_empty(runtime_ + "/event"));
+}
+
+TEST_F(StatusE2eTest, SimulatorRefusesARuntimeFolderOthersCanReach) {
+  ASSERT_EQ(chmod(runtime_.c_str(), 0777), 0);  // made by zpkctl in SetUp
+  Process refused({kMrwsimd, "--registry", registry_, "--runtime-dir", runtime_, "--env",
+                   Source("sim/default_environment.json")},
+                  dir_ + "/open.out", dir_ + "/open.err");
+  EXPECT_EQ(refused.Wait(std::chrono::seconds(10)), 1);
+  std::ifstream err(dir_ + "/open.err");
+  std::string message((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(message, "mrwsimd: the runtime directory " + runtime_ +
+                         " grants access to group or others (mode 0777); refusing to use it\n");
+  EXPECT_FALSE(std::filesystem::exists(platform::DeviceSocketPath(runtime_, adapter::kDeviceName)));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <filesystem>
@@ -14,11 +15,55 @@
 #include "platform/paths.h"
 #include "platform/unix_socket.h"
 #include "support/temp_dir.h"
+#include "support/untrusted_dir.h"
 
 namespace zpk::platform {
 namespace {
 
 using zpk::testing::TempDir;
+
+TEST(RuntimeDirTest, AFolderOfThisUserAloneIsUsedOrMade) {
+  TempDir made;  // mkdtemp's folder, as the tests' own runtime folders are
+  std::string error;
+  EXPECT_TRUE(PrepareRuntimeDir(made.path(), &error)) << error;
+  const std::string missing = made.path() + "/zpk";
+  EXPECT_TRUE(PrepareRuntimeDir(missing, &error)) << error;
+  struct stat info {};
+  ASSERT_EQ(lstat(missing.c_str(), &info), 0);
+  EXPECT_TRUE(S_ISDIR(info.st_mode));
+  EXPECT_EQ(info.st_mode & 0777, 0700u);
+  EXPECT_FALSE(PrepareRuntimeDir(made.path() + "/no/such/parent", &error));
+  EXPECT_NE(error.find("cannot create the runtime directory " + made.path() + "/no/such/parent"),
+            std::string::npos)
+      << error;
+}
+
+TEST(RuntimeDirTest, AFolderOthersCouldHavePreparedIsRefused) {
+  using zpk::testing::UntrustedDir;
+  struct Case {
+    UntrustedDir kind;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {UntrustedDir::kOpenToAll, "grants access to group or others (mode 0777)"},
+      {UntrustedDir::kOtherOwner, "belongs to user 65534, not to user 0"},
+      {UntrustedDir::kSymbolicLink, "is a symbolic link"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(zpk::testing::UntrustedDirName(c.kind));
+    TempDir base;
+    const std::string dir = zpk::testing::MakeUntrustedDir(c.kind, base.path());
+    if (dir.empty()) {
+      ASSERT_EQ(c.kind, UntrustedDir::kOtherOwner) << "only another owner may need root";
+      continue;
+    }
+    for (const std::string& named : {dir, dir + "/"}) {
+      std::string error;
+      EXPECT_FALSE(PrepareRuntimeDir(named, &error));
+      EXPECT_EQ(error, "the runtime directory " + named + " " + c.fault + "; refusing to use it");
+    }
+  }
+}
 
 TEST(OsVersionTest, ParsesMajorAndMinor) {
   struct Case {

@@ -139,6 +139,7 @@ TEST_F(EditorViewTest, ProfileViewEditsAndCommitsAProfile) {
   EXPECT_EQ(edit_->maxLength(), 64);
   Type("Passphrase", QStringLiteral("sesame-street"));
   EXPECT_EQ(ValueOf("Passphrase"), QStringLiteral("*************"));
+  testing::ExpectSecretHidden(*page, QStringLiteral("sesame-street"), "the pass phrase typed");
   SaveScreenshot(*page, QStringLiteral("editor_profile_en"));
 
   // Enter commits and stays on the page.
@@ -151,6 +152,9 @@ TEST_F(EditorViewTest, ProfileViewEditsAndCommitsAProfile) {
   EXPECT_EQ(store::GetPassphrase(stored), "sesame-street");
   EXPECT_EQ(ValueOf("Passphrase"), QStringLiteral("******"));
   EXPECT_FALSE(commit_->isEnabled());
+  testing::ExpectSecretHidden(*page, QStringLiteral("sesame-street"), "the pass phrase stored");
+  for (const auto& message : prompt_.messages)
+    EXPECT_EQ(message.text.find("sesame-street"), std::string::npos) << message.text;
 }
 
 TEST_F(EditorViewTest, ControlsFollowAdministratorModeAndDeleteRefusesTheActiveProfile) {
@@ -205,6 +209,20 @@ TEST_F(EditorViewTest, StoredPreferencesSizeTheButtonsAndTheRows) {
     EXPECT_EQ(button->height(), 44);
   EXPECT_EQ(list_->font().pixelSize(), 25);
   EXPECT_EQ(list_->rowHeight(0), list_->fontMetrics().height() + 20);
+}
+
+TEST_F(EditorViewTest, TextsFitInEveryLanguage) {
+  Seed({"Office", "Guest"}, 2);
+  app::TranslatedTexts translated(texts_);
+  for (const testing::Language& language : testing::kLanguages) {
+    testing::ScopedLanguage shown(language);
+    Services().cache.ReloadConfigs();
+    ProfileEditorPage page(Services(), translated, prompt_, adminMode_, settings_, *this, layout_);
+    page.resize(640, 460);
+    page.show();
+    page.Activate();
+    SaveScreenshot(page, QStringLiteral("editor_profile_fit_") + language.suffix);
+  }
 }
 
 TEST_F(EditorViewTest, ThirdPartyViewShowsItsFourRows) {

@@ -20,9 +20,11 @@
 #include "app/about_box.h"
 #include "app/app_texts.h"
 #include "app/login_page.h"
+#include "app/password_prompt.h"
 #include "app/sheet_style.h"
 #include "app/status_poller.h"
 #include "app/translated_texts.h"
+#include "app/window_lifetime.h"
 #include "controls/checkable_group_box.h"
 #include "controls/read_only_combo_box.h"
 #include "controls/static_link.h"
@@ -120,30 +122,46 @@ TEST(StaticLinkTest, OnlyFileAndWebLinksOpen) {
   EXPECT_FALSE(link.visited());
 }
 
-TEST(StatusPollerTest, ARequestWhileAPollRunsIsSkippedAndTheWindowNeverWaits) {
-  std::promise<void> release;
-  std::shared_future<void> released = release.get_future().share();
-  std::atomic<int> polls{0};
-  app::StatusPoller poller(
-      [&] {
-        ++polls;
-        released.wait();  // an adapter that stalls
-        return connection::OfficeSnapshot(2);
-      },
-      60000);
-  QSignalSpy ready(&poller, &app::StatusPoller::snapshotReady);
-  EXPECT_TRUE(poller.Request());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return polls == 1; }, 10000));
-  EXPECT_FALSE(poller.Request());  // skipped: the first poll still runs
-  release.set_value();
-  ASSERT_TRUE(ready.wait(10000));
-  EXPECT_EQ(polls, 1);
-  EXPECT_EQ(ready.count(), 1);
-  EXPECT_TRUE(poller.Request());
-  ASSERT_TRUE(ready.wait(10000));
-  EXPECT_EQ(polls, 2);
-  poller.Stop();
-  EXPECT_FALSE(poller.Request());
+// A poller over an adapter that stalls until the test lets each poll finish.
+class StatusPollerTest : public ::testing::Test {
+ protected:
+  std::promise<void> release_;
+  std::shared_future<void> released_ = release_.get_future().share();
+  std::atomic<int> polls_{0};
+  app::StatusPoller poller_{[this] {
+                              ++polls_;
+                              released_.wait();
+                              return connection::OfficeSnapshot(2);
+                            },
+                            60000};
+  QSignalSpy ready_{&poller_, &app::StatusPoller::snapshotReady};
+};
+
+TEST_F(StatusPollerTest, ARequestWhileAPollRunsIsSkippedAndTheWindowNeverWaits) {
+  EXPECT_TRUE(poller_.Request());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return polls_ == 1; }, 10000));
+  EXPECT_FALSE(poller_.Request());  // skipped: the first poll still runs
+  release_.set_value();
+  ASSERT_TRUE(ready_.wait(10000));
+  EXPECT_EQ(polls_, 1);
+  EXPECT_EQ(ready_.count(), 1);
+  EXPECT_TRUE(poller_.Request());
+  ASSERT_TRUE(ready_.wait(10000));
+  EXPECT_EQ(polls_, 2);
+  poller_.Stop();
+  EXPECT_FALSE(poller_.Request());
+}
+
+TEST_F(StatusPollerTest, StoppingNeverWaitsForAPollAndDropsItsSnapshot) {
+  const int idle = app::WorkInFlightCount();
+  EXPECT_TRUE(poller_.Request());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return polls_ == 1; }, 10000));
+  poller_.Stop();  // returns although the poll still runs
+  EXPECT_EQ(app::WorkInFlightCount(), idle + 1) << "the window counts the poll until it ends";
+  release_.set_value();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return app::WorkInFlightCount() == idle; }, 10000));
+  QTest::qWait(50);
+  EXPECT_EQ(ready_.count(), 0);
 }
 
 class PageViewsTest : public ::testing::Test {
@@ -243,6 +261,25 @@ TEST_F(PageViewsTest, EnterOnTheLoginPageLogsInWithoutClosingTheSheet) {
   SaveScreenshot(sheet, QStringLiteral("login_en"));
 }
 
+TEST_F(PageViewsTest, PasswordsTypedAtTheLoginPageAndThePromptNeverShow) {
+  const QString secret = QStringLiteral("Audit-Login-Secret-5K");
+  app::AdminMode mode(false);
+  FakeChecks checks;
+  QDialog sheet;
+  (new QVBoxLayout(&sheet))->addWidget(new app::LoginPage(mode, checks, texts_, &sheet));
+  sheet.show();
+  auto* typed = sheet.findChild<QLineEdit*>();
+  ASSERT_TRUE(typed);
+  QTest::keyClicks(typed, secret);
+  testing::ExpectSecretHidden(sheet, secret, "the login page");
+  app::PasswordPrompt prompt(mode, checks, texts_);
+  prompt.show();
+  typed = prompt.findChild<QLineEdit*>();
+  ASSERT_TRUE(typed);
+  QTest::keyClicks(typed, secret);
+  testing::ExpectSecretHidden(prompt, secret, "the password prompt");
+}
+
 TEST(FontHeightTest, TheConfiguredHeightReachesEveryWindow) {
   const QFont before = QApplication::font();
   app::Preferences preferences;
@@ -301,6 +338,38 @@ TEST_F(PageViewsTest, AboutBoxHidesMissingLines) {
   EXPECT_TRUE(shown.contains(QStringLiteral("ZPK: 48.3.2.33")));
   EXPECT_FALSE(shown.join(QLatin1Char('|')).contains(QStringLiteral("Driver:")));
   SaveScreenshot(about, QStringLiteral("about_en"));
+}
+
+TEST_F(PageViewsTest, TextsFitInEveryLanguage) {
+  for (const testing::Language& language : testing::kLanguages) {
+    testing::ScopedLanguage shown(language);
+    const QString suffix = QString::fromLatin1(language.suffix);
+    connection::StatusPage status(texts_, app::SectionLayout{3, {1, 2}});
+    status.resize(520, 360);
+    status.show();
+    status.Render(connection::OfficeSnapshot(2, -58));
+    SaveScreenshot(status, QStringLiteral("status_fit_") + suffix);
+    connection::SummaryPage summary(
+        texts_, app::SectionLayout{3, {1, 2}}, [] { return true; }, 0);
+    summary.resize(520, 360);
+    summary.show();
+    summary.Render(connection::OfficeSnapshot(2, -75));
+    SaveScreenshot(summary, QStringLiteral("summary_fit_") + suffix);
+    app::AdminMode mode(false);
+    FakeChecks checks;
+    QDialog sheet;
+    (new QVBoxLayout(&sheet))->addWidget(new app::LoginPage(mode, checks, texts_, &sheet));
+    sheet.resize(420, 300);
+    sheet.show();
+    SaveScreenshot(sheet, QStringLiteral("login_fit_") + suffix);
+    app::PasswordPrompt prompt(mode, checks, texts_);
+    prompt.show();
+    SaveScreenshot(prompt, QStringLiteral("password_prompt_fit_") + suffix);
+    platform::MemoryRegistry registry;
+    app::AboutBox about(registry, texts_);
+    about.show();
+    SaveScreenshot(about, QStringLiteral("about_fit_") + suffix);
+  }
 }
 
 TEST_F(PageViewsTest, EveryTextIsTranslatedInEveryLanguage) {

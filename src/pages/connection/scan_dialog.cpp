@@ -183,7 +183,8 @@ void ScanDialog::Configure() {
                                  context_.texts,
                                  [this](const ProfilePreset& preset) {
                                    return controls::CallOnThreadOf(
-                                       *this, [&] { return NameProfile(preset); });
+                                       *this, [this, preset] { return NameProfile(preset); },
+                                       false);
                                  }};
   if (storeThread_.RunAndWait<bool>([&] { return ConfigureFromRow(shown, services); })) {
     profileMade_ = true;

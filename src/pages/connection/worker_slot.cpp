@@ -1,5 +1,7 @@
 #include "pages/connection/worker_slot.h"
 
+#include "app/window_lifetime.h"
+
 namespace zpk::connection {
 
 WorkerSlot::~WorkerSlot() {
@@ -15,7 +17,8 @@ bool WorkerSlot::Start(Job job) {
   if (thread_.joinable())
     thread_.join();
   busy_ = true;
-  thread_ = std::thread([this, job = std::move(job), post = post_, alive = alive_] {
+  thread_ = std::thread([this, job = std::move(job), post = post_, alive = alive_,
+                         inFlight = std::make_shared<app::WorkInFlight>()] {
     HandBack handBack = job();
     post([this, handBack = std::move(handBack), alive] {
       if (!*alive)

@@ -24,7 +24,9 @@ class WorkerSlot {
   explicit WorkerSlot(WindowPost post) : post_(std::move(post)) {}
   WorkerSlot(const WorkerSlot&) = delete;
   WorkerSlot& operator=(const WorkerSlot&) = delete;
-  // Waits for a job still running; its hand-back is then dropped.
+  // Waits for a job still running; its hand-back is then dropped. The window never gets here while
+  // a job runs: it counts them as work in flight and, closing, ends the process instead of
+  // waiting (application.cpp).
   ~WorkerSlot();
 
   // Window thread only. Starts `job` on a worker thread; false (nothing started) while the

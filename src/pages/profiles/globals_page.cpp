@@ -115,8 +115,9 @@ bool GlobalsPage::ConfirmLeave() {
 }
 
 std::optional<uint32_t> GlobalsPage::ChooseChannels(uint32_t mask) {
-  return controls::CallOnThreadOf(*this,
-                                  [&] { return ChannelSelectDialog::Choose(texts_, mask, this); });
+  return controls::CallOnThreadOf(
+      *this, [this, mask] { return ChannelSelectDialog::Choose(texts_, mask, this); },
+      std::optional<uint32_t>());
 }
 
 GlobalsRow GlobalsPage::SelectedRow() const {

@@ -188,15 +188,17 @@ bool ProfileEditorPage::ConfirmLeave() {
 }
 
 void ProfileEditorPage::Step(const std::function<void(ProfileEditorModel&)>& action) {
-  Shown shown;
-  modelThread_.RunAndWait([&] {
+  // The model thread gets the remembered row as a value and hands the row it shows back.
+  const ProfileRow wanted = selectedRow_;
+  Shown shown = modelThread_.RunAndWait<Shown>([&] {
     action(*model_);
-    shown = Read(*model_);
+    return Read(*model_, wanted);
   });
   shown_ = std::move(shown);
+  selectedRow_ = shown_.selectedRow;
 }
 
-ProfileEditorPage::Shown ProfileEditorPage::Read(ProfileEditorModel& model) {
+ProfileEditorPage::Shown ProfileEditorPage::Read(ProfileEditorModel& model, ProfileRow wanted) {
   Shown shown;
   shown.entries = model.entries();
   shown.selectedEntry = model.selectedEntry();
@@ -206,11 +208,12 @@ ProfileEditorPage::Shown ProfileEditorPage::Read(ProfileEditorModel& model) {
     shown.cells.emplace_back(model.Label(row), model.Value(row));
   shown.autoRows = model.autoProfileRows();
   // A row that went away with the security choices gives its place to the first row.
-  if (std::find(shown.rows.begin(), shown.rows.end(), selectedRow_) == shown.rows.end())
-    selectedRow_ = shown.rows.empty() ? ProfileRow::kProfileName : shown.rows.front();
+  shown.selectedRow = wanted;
+  if (std::find(shown.rows.begin(), shown.rows.end(), wanted) == shown.rows.end())
+    shown.selectedRow = shown.rows.empty() ? ProfileRow::kProfileName : shown.rows.front();
   if (!shown.rows.empty()) {
-    shown.editor = model.SelectRow(selectedRow_);
-    shown.editorLabel = model.Label(selectedRow_);
+    shown.editor = model.SelectRow(shown.selectedRow);
+    shown.editorLabel = model.Label(shown.selectedRow);
   }
   shown.commitEnabled = model.commitEnabled();
   shown.deleteEnabled = model.deleteEnabled();

@@ -81,6 +81,7 @@ class ProfileEditorPage : public QWidget {
     std::vector<ProfileRow> rows;
     std::vector<std::pair<std::string, std::string>> cells;  // label and value of each row
     std::vector<AutoProfileRow> autoRows;
+    ProfileRow selectedRow = ProfileRow::kProfileName;  // the row the editor is for
     ValueEditor editor;
     std::string editorLabel;
     bool commitEnabled = false;
@@ -90,7 +91,9 @@ class ProfileEditorPage : public QWidget {
   // Every call into the model runs through here on the model's thread, followed by reading back
   // what the page shows.
   void Step(const std::function<void(ProfileEditorModel&)>& action);
-  Shown Read(ProfileEditorModel& model);
+  // On the model's thread: what the page shows, with the editor on `wanted` while that row is
+  // shown.
+  static Shown Read(ProfileEditorModel& model, ProfileRow wanted);
   void Render();
   void RenderDropDown();
   void RenderList();
@@ -116,6 +119,7 @@ class ProfileEditorPage : public QWidget {
   std::unique_ptr<ProfileEditorModel> model_;
   int subscription_;
   Shown shown_;
+  // Window thread only: the model thread gets it as a value.
   ProfileRow selectedRow_ = ProfileRow::kProfileName;
   QComboBox* profiles_;
   QPushButton* new_;

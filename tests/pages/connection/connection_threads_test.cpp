@@ -55,23 +55,27 @@ TEST(ConnectionThreadsTest, RadioSwitchAndScansBesideTheWindowThread) {
         return outcome;
       },
       window.Post(), texts, [] {});
-  MainPageModel page({session->store(), session->globals(), session->cache(), [] { return true; },
-                      0, std::nullopt},
-                     texts, prompt);
+  MainPageModel page(
+      {session->store(), session->globals(), session->cache(), [] { return true; }, 0}, texts,
+      prompt);
 
   radio.Load(session->cache().IsRadioEnabled());
   ASSERT_TRUE(radio.Click(false));
   scan.Open({});
-  int refreshes = 0;
+  // Busy only clears when a hand-back runs here, so a window thread that goes on with its work
+  // refreshes at least once during each scan (the last may end the loop first); one that waited
+  // for the workers never would.
+  int refreshesWhileWorking = 0;
   while (radio.switching() || scans.load() < kScans) {
+    if (radio.switching() || scan.scanning())
+      ++refreshesWhileWorking;
     page.Show(page.ReadDisplay());
-    ++refreshes;
     window.RunPending();
     scan.Tick();
   }
   while (scan.scanning())
     window.RunNext();
-  EXPECT_GT(refreshes, 0);
+  EXPECT_GE(refreshesWhileWorking, kScans - 1);
   EXPECT_FALSE(radio.controls().checked);
   EXPECT_EQ(device.radio(), 0u);
   ASSERT_FALSE(scan.list().rows().empty());

@@ -4,6 +4,7 @@
 // included, which the show output hides).
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstring>
@@ -89,7 +90,7 @@ class ProfileFieldParityTest : public ::testing::Test {
   void SetUp() override {
     ::unsetenv("ZPK_DEFAULT_ADMIN_PASSWORD");  // the store starts with the built-in password
     dir_ = directory_.path();
-    std::filesystem::create_directories(dir_ / "run");
+    ::mkdir((dir_ / "run").c_str(), 0700);  // owner-only, as the programs demand
     for (auto [name, content] : {std::pair{"admin", "VIDOVU"},
                                  {"password", kPassword},
                                  {"passphrase", kPassphrase},

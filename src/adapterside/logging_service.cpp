@@ -1,4 +1,4 @@
-#include "sim/logging_service.h"
+#include "adapterside/logging_service.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -11,10 +11,11 @@
 #include <cstring>
 #include <ctime>
 
+#include "adapterside/daemon_log.h"
 #include "diag/event_log_client.h"
 #include "platform/paths.h"
 
-namespace zpk::sim {
+namespace zpk::adapterside {
 
 namespace {
 
@@ -173,4 +174,4 @@ void LoggingService::Record(const diag::LogMessage& message) {
   }
 }
 
-}  // namespace zpk::sim
+}  // namespace zpk::adapterside
