@@ -1,5 +1,7 @@
 #include "pages/connection/main_page_model.h"
 
+#include <string.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -46,6 +48,8 @@ ProfileDisplay MainPageModel::ReadDisplay() {
   for (uint32_t i = 1; i <= count; ++i) {
     store::ProfileRecord profile = services_.cache.GetProfile(static_cast<store::ConfigIndex>(i));
     std::string name(profile.ConfigName, strnlen(profile.ConfigName, sizeof profile.ConfigName));
+    // The cache hands the secrets out in clear; this worker's stack outlives the job.
+    explicit_bzero(&profile, sizeof profile);
     display.names.push_back(session::WidenLatin1(name));
     display.storedNames.push_back(std::move(name));
   }
@@ -70,6 +74,7 @@ ChoiceWarnings MainPageModel::Activate(const std::string& storedName) {
   services_.globals.ReadGlobalConfigLive(&global);
   services_.store.FlushConfigs();
   uint32_t wepType = chosen.WEPType;
+  explicit_bzero(&chosen, sizeof chosen);
   bool cckmProfile = wepType == kWepTypeWpaCckm || wepType == kWepTypeWpa2Cckm;
   return {(services_.notification() & kNotificationRebootBit) != 0,
           global.CCXfeatures == kCcxOff &&
