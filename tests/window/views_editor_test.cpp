@@ -216,7 +216,6 @@ TEST_F(EditorViewTest, ButtonHeightsFollowTheOrientation) {
   Seed({"Office"});
   layout_ = {70, 33, false};
   auto page = Page();
-  const int ownComboHeight = QComboBox().sizeHint().height();
   // Landscape: tall buttons bring the drop-downs along, 15 pixels lower.
   for (QPushButton* button : {new_, delete_, commit_})
     EXPECT_EQ(button->height(), 70);
@@ -227,7 +226,7 @@ TEST_F(EditorViewTest, ButtonHeightsFollowTheOrientation) {
   QApplication::processEvents();
   for (QPushButton* button : {new_, delete_, commit_})
     EXPECT_EQ(button->height(), 33);
-  EXPECT_EQ(profiles_->height(), ownComboHeight);
+  EXPECT_EQ(profiles_->height(), profiles_->sizeHint().height());
 }
 
 TEST_F(EditorViewTest, EveryLanguageFitsTheListWithoutCutsOrScrolling) {
@@ -237,30 +236,22 @@ TEST_F(EditorViewTest, EveryLanguageFitsTheListWithoutCutsOrScrolling) {
   ASSERT_EQ(store_.WriteProfile(2, &cafe), 0);
   Services().cache.ReloadConfigs();
   app::OwnTexts own{{ProfilesTexts()}};
-  for (uint16_t language : testing::kEveryLanguageModule) {
+  testing::InEveryLanguage(own, [&](uint16_t language, const app::TextSource& texts) {
     const QString where = QStringLiteral("profile editor in %1").arg(language);
-    SCOPED_TRACE(where.toStdString());
-    QTranslator translator;
-    ASSERT_TRUE(app::LoadLanguageModule(translator, language));
-    QApplication::installTranslator(&translator);
-    app::TranslatedTexts texts(own);
-    {
-      // The page's size in the sheet over a main window of its natural size.
-      ProfileEditorPage page(Services(), texts, prompt_, adminMode_, settings_, *this, layout_);
-      page.resize(500, 350);
-      page.show();
-      page.Activate();
-      auto* list = FindNamed<QTableWidget>(page, "profileList");
-      auto* profiles = FindNamed<QComboBox>(page, "profileDropDown");
-      ASSERT_TRUE(list && profiles);
-      testing::ExpectListFitsItsTexts(*list, where);
-      if (language == 3082)
-        SaveScreenshot(page, QStringLiteral("editor_es"));
-      profiles->activated(1);
-      testing::ExpectListFitsItsTexts(*list, where + QStringLiteral(", PSK profile"));
-    }
-    QApplication::removeTranslator(&translator);
-  }
+    // The page's size in the sheet over a main window of its natural size.
+    ProfileEditorPage page(Services(), texts, prompt_, adminMode_, settings_, *this, layout_);
+    page.resize(500, 350);
+    page.show();
+    page.Activate();
+    auto* list = FindNamed<QTableWidget>(page, "profileList");
+    auto* profiles = FindNamed<QComboBox>(page, "profileDropDown");
+    ASSERT_TRUE(list && profiles);
+    testing::ExpectListFitsItsTexts(*list, where);
+    if (language == 3082)
+      SaveScreenshot(page, QStringLiteral("editor_es"));
+    profiles->activated(1);
+    testing::ExpectListFitsItsTexts(*list, where + QStringLiteral(", PSK profile"));
+  });
 }
 
 TEST_F(EditorViewTest, ThirdPartyViewShowsItsFourRows) {

@@ -117,7 +117,7 @@ TEST_F(GlobalsViewTest, ButtonHeightsFollowTheOrientation) {
   page.resize(300, 500);
   QApplication::processEvents();
   EXPECT_EQ(commit->height(), 30);
-  EXPECT_EQ(combo->height(), QComboBox().sizeHint().height());
+  EXPECT_EQ(combo->height(), combo->sizeHint().height());
 }
 
 TEST_F(GlobalsViewTest, CommitShowsTheRangeMessagesInOrder) {
@@ -228,44 +228,36 @@ TEST_F(GlobalsViewTest, ChannelDialogKeepsOkForANonEmptyMask) {
 TEST_F(GlobalsViewTest, EveryLanguageFitsTheListWithoutCutsOrScrolling) {
   adminMode_.Set(true);
   driver_.status.radioType = 3;  // every row changeable
-  for (uint16_t language : testing::kEveryLanguageModule) {
+  testing::InEveryLanguage(allTexts_, [&](uint16_t language, const app::TextSource& texts) {
     const QString where = QStringLiteral("globals in %1").arg(language);
-    SCOPED_TRACE(where.toStdString());
-    QTranslator translator;
-    ASSERT_TRUE(app::LoadLanguageModule(translator, language));
-    QApplication::installTranslator(&translator);
-    app::TranslatedTexts texts(allTexts_);
-    {
-      // The page's size in the sheet over a main window of its natural size.
-      GlobalsPage page(Services(), texts, prompt_, adminMode_);
-      page.resize(500, 350);
-      page.show();
-      auto* list = FindNamed<QTableWidget>(page, "globalsList");
-      auto* combo = FindNamed<QComboBox>(page, "valueCombo");
-      ASSERT_TRUE(list && combo);
-      testing::ExpectListFitsItsTexts(*list, where);
-      if (language == 3082 || language == 1036)
-        SaveScreenshot(page, QStringLiteral("globals_%1").arg(language));
-      // The longest choice of every row, which the list must widen for. The channel set's
-      // "Custom" opens a dialog and the supplicant acts at once: both left as they are.
-      for (int row = 0; row < kGlobalsRowCount; ++row) {
-        const auto which = static_cast<GlobalsRow>(row);
-        if (which == GlobalsRow::kBgChannelSet || which == GlobalsRow::kSupplicant)
-          continue;
-        list->setCurrentCell(row, 1);
-        if (!combo->isVisible() || !combo->isEnabled())
-          continue;
-        int longest = 0;
-        for (int entry = 1; entry < combo->count(); ++entry) {
-          if (combo->itemText(entry).size() > combo->itemText(longest).size())
-            longest = entry;
-        }
-        combo->activated(longest);
+    // The page's size in the sheet over a main window of its natural size.
+    GlobalsPage page(Services(), texts, prompt_, adminMode_);
+    page.resize(500, 350);
+    page.show();
+    auto* list = FindNamed<QTableWidget>(page, "globalsList");
+    auto* combo = FindNamed<QComboBox>(page, "valueCombo");
+    ASSERT_TRUE(list && combo);
+    testing::ExpectListFitsItsTexts(*list, where);
+    if (language == 3082 || language == 1036)
+      SaveScreenshot(page, QStringLiteral("globals_%1").arg(language));
+    // The longest choice of every row, which the list must widen for. The channel set's
+    // "Custom" opens a dialog and the supplicant acts at once: both left as they are.
+    for (int row = 0; row < kGlobalsRowCount; ++row) {
+      const auto which = static_cast<GlobalsRow>(row);
+      if (which == GlobalsRow::kBgChannelSet || which == GlobalsRow::kSupplicant)
+        continue;
+      list->setCurrentCell(row, 1);
+      if (!combo->isVisible() || !combo->isEnabled())
+        continue;
+      int longest = 0;
+      for (int entry = 1; entry < combo->count(); ++entry) {
+        if (combo->itemText(entry).size() > combo->itemText(longest).size())
+          longest = entry;
       }
-      testing::ExpectListFitsItsTexts(*list, where + QStringLiteral(", longest choices"));
+      combo->activated(longest);
     }
-    QApplication::removeTranslator(&translator);
-  }
+    testing::ExpectListFitsItsTexts(*list, where + QStringLiteral(", longest choices"));
+  });
 }
 
 TEST(ProfilesTranslationsTest, EveryTextIsTranslatedInEveryLanguage) {

@@ -46,6 +46,7 @@ GlobalsPage::GlobalsPage(EditorServices& services, const app::TextSource& texts,
       {ToQString(texts.Load(kTextProperty)), ToQString(texts.Load(kTextValue))});
   list_->setAccessibleName(ToQString(texts.Load(kTextGlobalsTab)));
   SetUpPropertyList(*list_);
+  SetUpEditorColumn(*rowLabel_, {combo_});
   for (int row = 0; row < kGlobalsRowCount; ++row) {
     list_->setItem(row, kPropertyColumn,
                    NewListItem(ToQString(model_->Label(static_cast<GlobalsRow>(row)))));

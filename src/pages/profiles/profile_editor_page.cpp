@@ -54,6 +54,7 @@ ProfileEditorPage::ProfileEditorPage(EditorServices& services, const app::TextSo
   profiles_->setAccessibleName(profileLabel->text());
   list_->setAccessibleName(ToQString(texts.Load(kTextProfileTab)));
   SetUpPropertyList(*list_);
+  SetUpEditorColumn(*rowLabel_, {profiles_, combo_});
   for (QPushButton* button : {new_, delete_, commit_})
     button->setAccessibleName(button->text());
   if (layout_.largeList) {

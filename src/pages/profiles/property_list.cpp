@@ -13,6 +13,7 @@ namespace zpk::pages::profiles {
 namespace {
 
 constexpr int kNoLengthLimit = 32767;
+constexpr int kDropDownCharacters = 6;
 
 }  // namespace
 
@@ -60,6 +61,14 @@ void SetHeight(QWidget& widget, int height) {
 }
 
 }  // namespace
+
+void SetUpEditorColumn(QLabel& rowLabel, std::initializer_list<QComboBox*> dropDowns) {
+  rowLabel.setWordWrap(true);
+  for (QComboBox* dropDown : dropDowns) {
+    dropDown->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    dropDown->setMinimumContentsLength(kDropDownCharacters);
+  }
+}
 
 void ApplyControlHeights(const ControlHeights& heights, std::initializer_list<QPushButton*> buttons,
                          std::initializer_list<QComboBox*> dropDowns) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QString>
 #include <QTableWidget>
@@ -30,6 +31,9 @@ void SetUpPropertyList(QTableWidget& list);
 // together, so that no translation is cut or needs a horizontal scroll bar. Called again whenever
 // the texts change.
 void FitColumnsToTexts(QTableWidget& list);
+// The column beside the list gives way to it: the row's label wraps, and the drop-downs ask for
+// a few characters rather than their longest entry (their lists still open as wide as it).
+void SetUpEditorColumn(QLabel& rowLabel, std::initializer_list<QComboBox*> dropDowns);
 // Gives the buttons and the drop-downs (their fields and their items) the heights of the page's
 // orientation; a height of 0 gives a control back its own.
 void ApplyControlHeights(const ControlHeights& heights, std::initializer_list<QPushButton*> buttons,
