@@ -2,14 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <span>
 
 #include "app/text_source.h"
@@ -52,20 +50,6 @@ inline void ExpectTranslatedInEveryLanguage(std::span<const app::TextEntry> text
       EXPECT_EQ(translated.count(QLatin1Char('\n')), english.count(QLatin1Char('\n')))
           << language << " changes the line breaks of " << entry.number;
     }
-  }
-}
-
-// Runs `check` once per language module, with that module installed and `own` translated by it.
-inline void InEveryLanguage(const app::OwnTexts& own,
-                            const std::function<void(uint16_t, const app::TextSource&)>& check) {
-  for (uint16_t language : kEveryLanguageModule) {
-    SCOPED_TRACE(language);
-    QTranslator translator;
-    ASSERT_TRUE(app::LoadLanguageModule(translator, language)) << language;
-    QApplication::installTranslator(&translator);
-    app::TranslatedTexts texts(own);
-    check(language, texts);
-    QApplication::removeTranslator(&translator);
   }
 }
 

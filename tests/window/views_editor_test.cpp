@@ -144,6 +144,7 @@ TEST_F(EditorViewTest, ProfileViewEditsAndCommitsAProfile) {
   EXPECT_EQ(edit_->maxLength(), 64);
   Type("Passphrase", QStringLiteral("sesame-street"));
   EXPECT_EQ(ValueOf("Passphrase"), QStringLiteral("*************"));
+  testing::ExpectSecretHidden(*page, QStringLiteral("sesame-street"), "the pass phrase typed");
   SaveScreenshot(*page, QStringLiteral("editor_profile_en"));
 
   // Enter commits and stays on the page.
@@ -156,6 +157,29 @@ TEST_F(EditorViewTest, ProfileViewEditsAndCommitsAProfile) {
   EXPECT_EQ(store::GetPassphrase(stored), "sesame-street");
   EXPECT_EQ(ValueOf("Passphrase"), QStringLiteral("******"));
   EXPECT_FALSE(commit_->isEnabled());
+  testing::ExpectSecretHidden(*page, QStringLiteral("sesame-street"), "the pass phrase stored");
+  for (const auto& message : prompt_.messages)
+    EXPECT_EQ(message.text.find("sesame-street"), std::string::npos) << message.text;
+}
+
+TEST_F(EditorViewTest, PendingAndRefusedValuesSaySo) {
+  Seed({"Office"});
+  auto page = Page();
+  auto note = [this](const QString& label) {
+    return list_->item(RowOf(label), 1)->data(Qt::AccessibleDescriptionRole).toString();
+  };
+  EXPECT_EQ(note("SSID"), QString());
+  Type("SSID", QStringLiteral("Changed"));
+  EXPECT_EQ(note("SSID"), QStringLiteral("Changed, not committed yet"));
+  EXPECT_TRUE(list_->item(RowOf("SSID"), 1)->font().bold());
+  // The box would take 32 characters; the field takes 16: the 17th is not taken.
+  Type("Client Name", QString(17, QLatin1Char('c')));
+  EXPECT_EQ(ValueOf("Client Name"), QString(16, QLatin1Char('c')));
+  EXPECT_EQ(note("Client Name"), QStringLiteral("Too long for this field: not taken"));
+  SaveScreenshot(*page, QStringLiteral("editor_refused_en"));
+  QTest::mouseClick(commit_, Qt::LeftButton);
+  EXPECT_EQ(Shown(), std::vector<std::string>{"Error: Profile configuration invalid."});
+  EXPECT_EQ(note("SSID"), QStringLiteral("Changed, not committed yet"));
 }
 
 TEST_F(EditorViewTest, ControlsFollowAdministratorModeAndDeleteRefusesTheActiveProfile) {
@@ -235,9 +259,11 @@ TEST_F(EditorViewTest, EveryLanguageFitsTheListWithoutCutsOrScrolling) {
   const store::ProfileRecord cafe = Profile("Cafe", 5);  // WPA2 PSK: a credential row too
   ASSERT_EQ(store_.WriteProfile(2, &cafe), 0);
   Services().cache.ReloadConfigs();
-  app::OwnTexts own{{ProfilesTexts()}};
-  testing::InEveryLanguage(own, [&](uint16_t language, const app::TextSource& texts) {
-    const QString where = QStringLiteral("profile editor in %1").arg(language);
+  app::TranslatedTexts texts(texts_);
+  for (const testing::Language& language : testing::kLanguages) {
+    testing::ScopedLanguage shown(language);
+    const QString where = QStringLiteral("profile editor in ") + language.suffix;
+    SCOPED_TRACE(where.toStdString());
     // The page's size in the sheet over a main window of its natural size.
     ProfileEditorPage page(Services(), texts, prompt_, adminMode_, settings_, *this, layout_);
     page.resize(500, 350);
@@ -247,11 +273,24 @@ TEST_F(EditorViewTest, EveryLanguageFitsTheListWithoutCutsOrScrolling) {
     auto* profiles = FindNamed<QComboBox>(page, "profileDropDown");
     ASSERT_TRUE(list && profiles);
     testing::ExpectListFitsItsTexts(*list, where);
-    if (language == 3082)
-      SaveScreenshot(page, QStringLiteral("editor_es"));
+    SaveScreenshot(page, QStringLiteral("editor_list_fit_") + language.suffix);
     profiles->activated(1);
     testing::ExpectListFitsItsTexts(*list, where + QStringLiteral(", PSK profile"));
-  });
+  }
+}
+
+TEST_F(EditorViewTest, TextsFitInEveryLanguage) {
+  Seed({"Office", "Guest"}, 2);
+  app::TranslatedTexts translated(texts_);
+  for (const testing::Language& language : testing::kLanguages) {
+    testing::ScopedLanguage shown(language);
+    Services().cache.ReloadConfigs();
+    ProfileEditorPage page(Services(), translated, prompt_, adminMode_, settings_, *this, layout_);
+    page.resize(640, 460);
+    page.show();
+    page.Activate();
+    SaveScreenshot(page, QStringLiteral("editor_profile_fit_") + language.suffix);
+  }
 }
 
 TEST_F(EditorViewTest, ThirdPartyViewShowsItsFourRows) {

@@ -101,6 +101,9 @@ TEST_F(GlobalsViewTest, RowsShowTheStoredValuesAndFollowAdministratorMode) {
   EXPECT_EQ(edit_->echoMode(), QLineEdit::Password);
   EXPECT_TRUE(edit_->text().isEmpty());
   EXPECT_EQ(edit_->maxLength(), 120);
+  Type(GlobalsRow::kAdminPassword, QStringLiteral("Audit-Admin-9Z4"));
+  testing::ExpectSecretHidden(*page, QStringLiteral("Audit-Admin-9Z4"),
+                              "the administrator password typed");
   SaveScreenshot(*page, QStringLiteral("globals"));
 }
 
@@ -118,6 +121,21 @@ TEST_F(GlobalsViewTest, ButtonHeightsFollowTheOrientation) {
   QApplication::processEvents();
   EXPECT_EQ(commit->height(), 30);
   EXPECT_EQ(combo->height(), combo->sizeHint().height());
+}
+
+TEST_F(GlobalsViewTest, TextsFitInEveryLanguage) {
+  app::TranslatedTexts translated(texts_);
+  app::TranslatedTexts translatedAll(allTexts_);
+  for (const testing::Language& language : testing::kLanguages) {
+    testing::ScopedLanguage shown(language);
+    GlobalsPage page(Services(), translated, prompt_, adminMode_);
+    page.resize(560, 420);
+    page.show();
+    SaveScreenshot(page, QStringLiteral("globals_fit_") + language.suffix);
+    ChannelSelectDialog dialog(translatedAll, 0x421 | 1u << 20);
+    dialog.show();
+    SaveScreenshot(dialog, QStringLiteral("channel_select_fit_") + language.suffix);
+  }
 }
 
 TEST_F(GlobalsViewTest, CommitShowsTheRangeMessagesInOrder) {
@@ -228,8 +246,11 @@ TEST_F(GlobalsViewTest, ChannelDialogKeepsOkForANonEmptyMask) {
 TEST_F(GlobalsViewTest, EveryLanguageFitsTheListWithoutCutsOrScrolling) {
   adminMode_.Set(true);
   driver_.status.radioType = 3;  // every row changeable
-  testing::InEveryLanguage(allTexts_, [&](uint16_t language, const app::TextSource& texts) {
-    const QString where = QStringLiteral("globals in %1").arg(language);
+  app::TranslatedTexts texts(allTexts_);
+  for (const testing::Language& language : testing::kLanguages) {
+    testing::ScopedLanguage shown(language);
+    const QString where = QStringLiteral("globals in ") + language.suffix;
+    SCOPED_TRACE(where.toStdString());
     // The page's size in the sheet over a main window of its natural size.
     GlobalsPage page(Services(), texts, prompt_, adminMode_);
     page.resize(500, 350);
@@ -238,8 +259,7 @@ TEST_F(GlobalsViewTest, EveryLanguageFitsTheListWithoutCutsOrScrolling) {
     auto* combo = FindNamed<QComboBox>(page, "valueCombo");
     ASSERT_TRUE(list && combo);
     testing::ExpectListFitsItsTexts(*list, where);
-    if (language == 3082 || language == 1036)
-      SaveScreenshot(page, QStringLiteral("globals_%1").arg(language));
+    SaveScreenshot(page, QStringLiteral("globals_list_fit_") + language.suffix);
     // The longest choice of every row, which the list must widen for. The channel set's
     // "Custom" opens a dialog and the supplicant acts at once: both left as they are.
     for (int row = 0; row < kGlobalsRowCount; ++row) {
@@ -257,7 +277,7 @@ TEST_F(GlobalsViewTest, EveryLanguageFitsTheListWithoutCutsOrScrolling) {
       combo->activated(longest);
     }
     testing::ExpectListFitsItsTexts(*list, where + QStringLiteral(", longest choices"));
-  });
+  }
 }
 
 TEST(ProfilesTranslationsTest, EveryTextIsTranslatedInEveryLanguage) {
