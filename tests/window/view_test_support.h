@@ -207,6 +207,13 @@ inline void SaveScreenshot(QWidget& widget, const QString& name) {
   widget.grab().save(QStringLiteral(ZPK_SCREENSHOT_DIR "/views_%1.png").arg(name));
 }
 
+// Shows a Manage Profiles page at the size the sheet gives it over a main window of its natural
+// size.
+inline void ShowAtSheetSize(QWidget& page) {
+  page.resize(500, 350);
+  page.show();
+}
+
 // Every cell and header text of `list` fits its column uncut, and the columns fit the list
 // without a horizontal scroll bar. Measured with the list's own fonts and the style's margins,
 // not with the sizes the page computed.

@@ -264,10 +264,8 @@ TEST_F(EditorViewTest, EveryLanguageFitsTheListWithoutCutsOrScrolling) {
     testing::ScopedLanguage shown(language);
     const QString where = QStringLiteral("profile editor in ") + language.suffix;
     SCOPED_TRACE(where.toStdString());
-    // The page's size in the sheet over a main window of its natural size.
     ProfileEditorPage page(Services(), texts, prompt_, adminMode_, settings_, *this, layout_);
-    page.resize(500, 350);
-    page.show();
+    testing::ShowAtSheetSize(page);
     page.Activate();
     auto* list = FindNamed<QTableWidget>(page, "profileList");
     auto* profiles = FindNamed<QComboBox>(page, "profileDropDown");

@@ -251,10 +251,8 @@ TEST_F(GlobalsViewTest, EveryLanguageFitsTheListWithoutCutsOrScrolling) {
     testing::ScopedLanguage shown(language);
     const QString where = QStringLiteral("globals in ") + language.suffix;
     SCOPED_TRACE(where.toStdString());
-    // The page's size in the sheet over a main window of its natural size.
     GlobalsPage page(Services(), texts, prompt_, adminMode_);
-    page.resize(500, 350);
-    page.show();
+    testing::ShowAtSheetSize(page);
     auto* list = FindNamed<QTableWidget>(page, "globalsList");
     auto* combo = FindNamed<QComboBox>(page, "valueCombo");
     ASSERT_TRUE(list && combo);
