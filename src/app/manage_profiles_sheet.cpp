@@ -14,8 +14,10 @@ namespace zpk::app {
 
 namespace {
 
-pages::profiles::EditorLayout EditorLayoutOf(const Preferences& preferences) {
-  return {ButtonHeight(preferences.manageProfilesButtonHeight),
+// The two pages share the portrait height; each has its own landscape one.
+pages::profiles::EditorLayout EditorLayoutOf(const Preferences& preferences,
+                                             std::optional<uint32_t> landscapeButtonHeight) {
+  return {ButtonHeight(landscapeButtonHeight), ButtonHeight(preferences.profileButtonHeight),
           preferences.screenWidth.has_value() && preferences.screenHeight.has_value()};
 }
 
@@ -31,10 +33,12 @@ ManageProfilesSheet::ManageProfilesSheet(AdminMode& adminMode, AdminChecks& chec
       editors_(editors),
       prompt_(this),
       tabs_(new QTabWidget(this)),
-      editor_(new pages::profiles::ProfileEditorPage(editors, texts, prompt_, adminMode,
-                                                     std::move(settings), *this,
-                                                     EditorLayoutOf(preferences), tabs_)),
-      globals_(new pages::profiles::GlobalsPage(editors, texts, prompt_, adminMode, tabs_)) {
+      editor_(new pages::profiles::ProfileEditorPage(
+          editors, texts, prompt_, adminMode, std::move(settings), *this,
+          EditorLayoutOf(preferences, preferences.manageProfilesButtonHeight), tabs_)),
+      globals_(new pages::profiles::GlobalsPage(
+          editors, texts, prompt_, adminMode,
+          EditorLayoutOf(preferences, preferences.globalsButtonHeight), tabs_)) {
   setWindowTitle(QString::fromStdString(texts.Load(kTextManageProfiles)));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -71,7 +75,7 @@ void ManageProfilesSheet::reject() {
 
 bool ManageProfilesSheet::AddProfile(QWidget* parent) {
   connection::ProfileNameDialog dialog(editors_.store, editors_.cache, prompt_, texts_, parent);
-  return dialog.Run(std::nullopt) == QDialog::Accepted;
+  return dialog.Run(std::nullopt) != QDialog::Rejected;
 }
 
 std::optional<pages::ChooserResult> ManageProfilesSheet::ChooseCertificate(

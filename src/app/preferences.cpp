@@ -73,6 +73,8 @@ Preferences ReadPreferences(platform::Registry& registry) {
   preferences.utilitiesButtonHeight = ReadDword(registry, "buttonHeight", "Diags\\Utilities");
   preferences.manageProfilesButtonHeight =
       ReadDword(registry, "buttonHeight", "Config\\ManageProfiles");
+  preferences.globalsButtonHeight = ReadDword(registry, "buttonHeight", "Config\\Globals");
+  preferences.profileButtonHeight = ReadDword(registry, "buttonHeight", "Config\\Profile");
   return preferences;
 }
 

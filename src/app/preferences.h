@@ -51,11 +51,14 @@ struct Preferences {
   std::optional<uint32_t> notification;
   // "buttonHeight" under a page's own subkey of the preferences key: "Config" (the main page's
   // buttons), "Diags" ("About" and "Advanced"), "Diags\Utilities" (the Utilities buttons),
-  // "Config\ManageProfiles" (the profile editor's buttons).
+  // "Config\ManageProfiles" (the profile editor's buttons, landscape), "Config\Globals" (the
+  // Globals page's buttons, landscape), "Config\Profile" (the buttons of both pages, portrait).
   std::optional<uint32_t> configButtonHeight;
   std::optional<uint32_t> diagsButtonHeight;
   std::optional<uint32_t> utilitiesButtonHeight;
   std::optional<uint32_t> manageProfilesButtonHeight;
+  std::optional<uint32_t> globalsButtonHeight;
+  std::optional<uint32_t> profileButtonHeight;
 };
 
 // A stored button height in pixels, 0 (the button's own height) when missing; a value beyond any

@@ -88,9 +88,13 @@ TEST_F(PreferencesTest, EachPageReadsTheButtonHeightOfItsOwnSubkey) {
   SetDword("buttonHeight", 40, "Config");
   SetDword("buttonHeight", 28, "Diags\\Utilities");
   SetDword("buttonHeight", 50, "Config\\ManageProfiles");
+  SetDword("buttonHeight", 62, "Config\\Globals");
+  SetDword("buttonHeight", 33, "Config\\Profile");
   Preferences preferences = ReadPreferences(registry_);
   EXPECT_EQ(preferences.configButtonHeight, 40u);
   EXPECT_EQ(preferences.manageProfilesButtonHeight, 50u);
+  EXPECT_EQ(preferences.globalsButtonHeight, 62u);
+  EXPECT_EQ(preferences.profileButtonHeight, 33u);
   EXPECT_FALSE(preferences.diagsButtonHeight);
   EXPECT_EQ(preferences.utilitiesButtonHeight, 28u);
   struct Case {

@@ -7,10 +7,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QString>
 #include <QStringList>
 #include <QStyle>
@@ -203,6 +205,48 @@ inline void SaveScreenshot(QWidget& widget, const QString& name) {
   ExpectTextsFit(widget, name);
   QDir().mkpath(QStringLiteral(ZPK_SCREENSHOT_DIR));
   widget.grab().save(QStringLiteral(ZPK_SCREENSHOT_DIR "/views_%1.png").arg(name));
+}
+
+// Shows a Manage Profiles page at the size the sheet gives it over a main window of its natural
+// size.
+inline void ShowAtSheetSize(QWidget& page) {
+  page.resize(500, 350);
+  page.show();
+}
+
+// Every cell and header text of `list` fits its column uncut, and the columns fit the list
+// without a horizontal scroll bar. Measured with the list's own fonts and the style's margins,
+// not with the sizes the page computed.
+inline void ExpectListFitsItsTexts(QTableWidget& list, const QString& where) {
+  QApplication::processEvents();  // the layout settles the list's width
+  const QStyle& style = *list.style();
+  const int cellMargin = 2 * (style.pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1);
+  const QHeaderView& header = *list.horizontalHeader();
+  const int headerMargin = 2 * style.pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+  int total = 0;
+  for (int column = 0; column < list.columnCount(); ++column) {
+    const int width = list.columnWidth(column);
+    total += width;
+    const QString title = list.horizontalHeaderItem(column) != nullptr
+                              ? list.horizontalHeaderItem(column)->text()
+                              : QString();
+    EXPECT_LE(header.fontMetrics().horizontalAdvance(title) + headerMargin, width)
+        << where.toStdString() << ": header \"" << title.toStdString() << "\" is cut";
+    for (int row = 0; row < list.rowCount(); ++row) {
+      const QTableWidgetItem* item = list.item(row, column);
+      if (item == nullptr)
+        continue;
+      int needed = list.fontMetrics().horizontalAdvance(item->text()) + cellMargin;
+      if ((item->flags() & Qt::ItemIsUserCheckable) != 0)
+        needed += style.pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &list) + cellMargin;
+      EXPECT_LE(needed, width) << where.toStdString() << ": \"" << item->text().toStdString()
+                               << "\" is cut";
+    }
+  }
+  EXPECT_LE(total, list.viewport()->width()) << where.toStdString();
+  EXPECT_FALSE(list.horizontalScrollBar()->isVisible())
+      << where.toStdString() << " needs a horizontal scroll bar";
+  EXPECT_EQ(list.horizontalScrollBar()->value(), 0) << where.toStdString() << " opens scrolled";
 }
 
 template <typename Widget>

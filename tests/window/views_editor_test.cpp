@@ -8,13 +8,16 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTranslator>
 #include <thread>
 #include <vector>
 
 #include "app/admin_mode.h"
+#include "app/translated_texts.h"
 #include "pages/profiles/editor_fixture.h"
 #include "pages/profiles/profile_editor_page.h"
 #include "store/credentials.h"
+#include "window/translation_check.h"
 #include "window/view_test_support.h"
 
 namespace zpk::pages::profiles {
@@ -89,14 +92,16 @@ class EditorViewTest : public testing::EditorFixture, public EditorDialogs {
   QPushButton* delete_ = nullptr;
 
  private:
-  // "New" in the window names the profile in its own dialog; here the name is given.
+  // "New" in the window names the profile in its own dialog; here the name is given. As the
+  // dialog, this answers true whenever its OK ran, also when the store refused the profile.
   bool AddProfile(QWidget*) override {
     if (added_.empty())
       return false;
     store::ProfileRecord record{};
     store_.NewProfileDefaults(&record);
     std::snprintf(record.ConfigName, sizeof record.ConfigName, "%s", added_.back().c_str());
-    return store_.AddProfile(&record) == 0;
+    store_.AddProfile(&record);
+    return true;
   }
 
   std::optional<ChooserResult> ChooseCertificate(ChooserMode mode, const ChooserResult&,
@@ -223,12 +228,53 @@ TEST_F(EditorViewTest, StoredPreferencesSizeTheButtonsAndTheRows) {
   page->setFont(font);
   EXPECT_EQ(list_->fontMetrics().height(), QFontMetrics(font).height());
   EXPECT_EQ(list_->rowHeight(0), list_->fontMetrics().height() + 10);
-  layout_ = {44, true};
+  layout_ = {44, 0, true};
   page = Page();
   for (QPushButton* button : {new_, delete_, commit_})
     EXPECT_EQ(button->height(), 44);
   EXPECT_EQ(list_->font().pixelSize(), 25);
   EXPECT_EQ(list_->rowHeight(0), list_->fontMetrics().height() + 20);
+}
+
+TEST_F(EditorViewTest, ButtonHeightsFollowTheOrientation) {
+  Seed({"Office"});
+  layout_ = {70, 33, false};
+  auto page = Page();
+  // Landscape: tall buttons bring the drop-downs along, 15 pixels lower.
+  for (QPushButton* button : {new_, delete_, commit_})
+    EXPECT_EQ(button->height(), 70);
+  for (QComboBox* dropDown : {profiles_, combo_})
+    EXPECT_EQ(dropDown->height(), 55);
+  // Portrait: the shared portrait height, the drop-downs their own.
+  page->resize(300, 500);
+  QApplication::processEvents();
+  for (QPushButton* button : {new_, delete_, commit_})
+    EXPECT_EQ(button->height(), 33);
+  EXPECT_EQ(profiles_->height(), profiles_->sizeHint().height());
+}
+
+TEST_F(EditorViewTest, EveryLanguageFitsTheListWithoutCutsOrScrolling) {
+  driver_.status.radioType = 3;  // 5 GHz and 802.11n: the longest radio modes
+  Seed({"Office", "Cafe"});
+  const store::ProfileRecord cafe = Profile("Cafe", 5);  // WPA2 PSK: a credential row too
+  ASSERT_EQ(store_.WriteProfile(2, &cafe), 0);
+  Services().cache.ReloadConfigs();
+  app::TranslatedTexts texts(texts_);
+  for (const testing::Language& language : testing::kLanguages) {
+    testing::ScopedLanguage shown(language);
+    const QString where = QStringLiteral("profile editor in ") + language.suffix;
+    SCOPED_TRACE(where.toStdString());
+    ProfileEditorPage page(Services(), texts, prompt_, adminMode_, settings_, *this, layout_);
+    testing::ShowAtSheetSize(page);
+    page.Activate();
+    auto* list = FindNamed<QTableWidget>(page, "profileList");
+    auto* profiles = FindNamed<QComboBox>(page, "profileDropDown");
+    ASSERT_TRUE(list && profiles);
+    testing::ExpectListFitsItsTexts(*list, where);
+    SaveScreenshot(page, QStringLiteral("editor_list_fit_") + language.suffix);
+    profiles->activated(1);
+    testing::ExpectListFitsItsTexts(*list, where + QStringLiteral(", PSK profile"));
+  }
 }
 
 TEST_F(EditorViewTest, TextsFitInEveryLanguage) {

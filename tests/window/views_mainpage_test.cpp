@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <mutex>
 #include <thread>
@@ -272,6 +273,25 @@ TEST_F(MainPageViewTest, ProfileNameDialogAddsAFreeSsidAtOnce) {
   });
   EXPECT_EQ(dialog.Run(connection::ProfilePreset{"Guest", 0, 0}), QDialog::Accepted);
   EXPECT_EQ(session_->store().ReadProfileByName("Guest 2", &added), store::kResultDone);
+}
+
+TEST_F(MainPageViewTest, ProfileNameDialogTellsAFullStoreFromCancel) {
+  for (int i = 4; i <= 20; ++i) {
+    store::ProfileRecord record{};
+    session_->store().NewProfileDefaults(&record);
+    std::snprintf(record.ConfigName, sizeof record.ConfigName, "P%d", i);
+    ASSERT_EQ(session_->store().AddProfile(&record), store::kResultDone);
+  }
+  session_->cache().ReloadConfigs();
+  connection::ProfileNameDialog dialog(session_->store(), session_->cache(), prompt_, texts_);
+  // The OK action ran, so the editor goes on to its last entry; the scan dialog sees no profile.
+  EXPECT_EQ(dialog.Run(connection::ProfilePreset{"Cafe", 0, 0}),
+            connection::ProfileNameDialog::kNotAdded);
+  ASSERT_EQ(prompt_.messages.size(), 1u);
+  EXPECT_EQ(prompt_.messages[0].text, "ERROR: Max amount of profiles reached.");
+
+  WhenShown(dialog, [&] { dialog.reject(); });
+  EXPECT_EQ(dialog.Run(std::nullopt), QDialog::Rejected);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 
 #include "app/admin_mode.h"
 #include "app/app_texts.h"
+#include "app/translated_texts.h"
 #include "pages/profiles/certificate_texts.h"
 #include "pages/profiles/channel_select_dialog.h"
 #include "pages/profiles/editor_fixture.h"
@@ -104,6 +105,22 @@ TEST_F(GlobalsViewTest, RowsShowTheStoredValuesAndFollowAdministratorMode) {
   testing::ExpectSecretHidden(*page, QStringLiteral("Audit-Admin-9Z4"),
                               "the administrator password typed");
   SaveScreenshot(*page, QStringLiteral("globals"));
+}
+
+TEST_F(GlobalsViewTest, ButtonHeightsFollowTheOrientation) {
+  adminMode_.Set(true);
+  GlobalsPage page(Services(), texts_, prompt_, adminMode_, EditorLayout{64, 30, false});
+  page.resize(560, 420);
+  page.show();
+  QApplication::processEvents();
+  auto* commit = FindNamed<QPushButton>(page, "commitButton");
+  auto* combo = FindNamed<QComboBox>(page, "valueCombo");
+  EXPECT_EQ(commit->height(), 64);
+  EXPECT_EQ(combo->height(), 49);
+  page.resize(300, 500);
+  QApplication::processEvents();
+  EXPECT_EQ(commit->height(), 30);
+  EXPECT_EQ(combo->height(), combo->sizeHint().height());
 }
 
 TEST_F(GlobalsViewTest, TextsFitInEveryLanguage) {
@@ -224,6 +241,41 @@ TEST_F(GlobalsViewTest, ChannelDialogKeepsOkForANonEmptyMask) {
   Click(FindNamed<QCheckBox>(dialog, "channel14"));
   EXPECT_TRUE(ok->isEnabled());
   EXPECT_EQ(dialog.mask(), 1u << 13);
+}
+
+TEST_F(GlobalsViewTest, EveryLanguageFitsTheListWithoutCutsOrScrolling) {
+  adminMode_.Set(true);
+  driver_.status.radioType = 3;  // every row changeable
+  app::TranslatedTexts texts(allTexts_);
+  for (const testing::Language& language : testing::kLanguages) {
+    testing::ScopedLanguage shown(language);
+    const QString where = QStringLiteral("globals in ") + language.suffix;
+    SCOPED_TRACE(where.toStdString());
+    GlobalsPage page(Services(), texts, prompt_, adminMode_);
+    testing::ShowAtSheetSize(page);
+    auto* list = FindNamed<QTableWidget>(page, "globalsList");
+    auto* combo = FindNamed<QComboBox>(page, "valueCombo");
+    ASSERT_TRUE(list && combo);
+    testing::ExpectListFitsItsTexts(*list, where);
+    SaveScreenshot(page, QStringLiteral("globals_list_fit_") + language.suffix);
+    // The longest choice of every row, which the list must widen for. The channel set's
+    // "Custom" opens a dialog and the supplicant acts at once: both left as they are.
+    for (int row = 0; row < kGlobalsRowCount; ++row) {
+      const auto which = static_cast<GlobalsRow>(row);
+      if (which == GlobalsRow::kBgChannelSet || which == GlobalsRow::kSupplicant)
+        continue;
+      list->setCurrentCell(row, 1);
+      if (!combo->isVisible() || !combo->isEnabled())
+        continue;
+      int longest = 0;
+      for (int entry = 1; entry < combo->count(); ++entry) {
+        if (combo->itemText(entry).size() > combo->itemText(longest).size())
+          longest = entry;
+      }
+      combo->activated(longest);
+    }
+    testing::ExpectListFitsItsTexts(*list, where + QStringLiteral(", longest choices"));
+  }
 }
 
 TEST(ProfilesTranslationsTest, EveryTextIsTranslatedInEveryLanguage) {

@@ -65,7 +65,7 @@ void ProfileNameDialog::accept() {
       done(Accepted);
       return;
     case NameOutcome::kFailed:
-      done(Rejected);
+      done(kNotAdded);
       return;
   }
 }

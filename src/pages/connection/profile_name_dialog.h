@@ -11,12 +11,17 @@
 namespace zpk::connection {
 
 // "Enter a unique name for this profile:": names a new profile and adds it. Ends with Accepted
-// only when the profile was added; a refused or failed add ends as Rejected after its message.
-// The model's registry reads and writes run on the dialog's worker thread.
+// only when the profile was added, with kNotAdded when a full store or a failed add closed it
+// after its message, and with Rejected on Cancel. The model's registry reads and writes run on
+// the dialog's worker thread.
 class ProfileNameDialog : public QDialog {
   Q_OBJECT
 
  public:
+  // The OK action ran but no profile was added: the editor still shows its last entry, while
+  // the scan dialog must not take it for a new profile.
+  static constexpr int kNotAdded = 2;
+
   ProfileNameDialog(store::ConfigStore& store, session::wifiManager& cache, app::Prompt& prompt,
                     const app::TextSource& texts, QWidget* parent = nullptr);
 

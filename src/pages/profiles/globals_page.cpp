@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <string>
@@ -22,10 +23,12 @@ QString ToQString(const std::string& text) {
 }  // namespace
 
 GlobalsPage::GlobalsPage(EditorServices& services, const app::TextSource& texts,
-                         app::Prompt& prompt, app::AdminMode& adminMode, QWidget* parent)
+                         app::Prompt& prompt, app::AdminMode& adminMode, EditorLayout sizes,
+                         QWidget* parent)
     : QWidget(parent),
       texts_(texts),
       adminMode_(adminMode),
+      layout_(sizes),
       modelThread_(QStringLiteral("globals page")),
       prompt_(prompt, *this),
       list_(new QTableWidget(kGlobalsRowCount, 2, this)),
@@ -43,12 +46,12 @@ GlobalsPage::GlobalsPage(EditorServices& services, const app::TextSource& texts,
       {ToQString(texts.Load(kTextProperty)), ToQString(texts.Load(kTextValue))});
   list_->setAccessibleName(ToQString(texts.Load(kTextGlobalsTab)));
   SetUpPropertyList(*list_);
+  SetUpEditorColumn(*rowLabel_, {combo_});
   for (int row = 0; row < kGlobalsRowCount; ++row) {
     list_->setItem(row, kPropertyColumn,
                    NewListItem(ToQString(model_->Label(static_cast<GlobalsRow>(row)))));
     list_->setItem(row, kValueColumn, NewListItem({}));
   }
-  list_->resizeColumnToContents(kPropertyColumn);
   list_->setObjectName(QStringLiteral("globalsList"));
   combo_->setObjectName(QStringLiteral("valueCombo"));
   edit_->setObjectName(QStringLiteral("valueEdit"));
@@ -108,6 +111,18 @@ bool GlobalsPage::eventFilter(QObject* watched, QEvent* event) {
   return true;
 }
 
+void GlobalsPage::resizeEvent(QResizeEvent* event) {
+  ApplyControlHeights(ControlHeightsFor(layout_, IsLandscape(width(), height())),
+                      {commit_, channels_}, {combo_});
+  QWidget::resizeEvent(event);
+}
+
+void GlobalsPage::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange)
+    FitColumnsToTexts(*list_);
+  QWidget::changeEvent(event);
+}
+
 bool GlobalsPage::ConfirmLeave() {
   bool leave = false;
   Act([&leave](GlobalsPageModel& model) { leave = model.ConfirmClose(); });
@@ -143,6 +158,7 @@ void GlobalsPage::Act(const std::function<void(GlobalsPageModel&)>& action, bool
 void GlobalsPage::Show(const Shown& shown, bool refillEditor) {
   for (int row = 0; row < kGlobalsRowCount; ++row)
     list_->item(row, kValueColumn)->setText(ToQString(shown.values[row]));
+  FitColumnsToTexts(*list_);
   if (refillEditor)
     FillEditor(shown.editor);
   commit_->setEnabled(shown.commitEnabled);

@@ -17,6 +17,7 @@
 #include "app/text_source.h"
 #include "controls/cross_thread_prompt.h"
 #include "controls/off_thread.h"
+#include "pages/profiles/editor_layout.h"
 #include "pages/profiles/editor_services.h"
 #include "pages/profiles/globals_page_model.h"
 
@@ -32,7 +33,7 @@ class GlobalsPage : public QWidget, private ChannelChooser {
 
  public:
   GlobalsPage(EditorServices& services, const app::TextSource& texts, app::Prompt& prompt,
-              app::AdminMode& adminMode, QWidget* parent = nullptr);
+              app::AdminMode& adminMode, EditorLayout layout = {}, QWidget* parent = nullptr);
   ~GlobalsPage() override;
 
   // Leaving the page or closing the sheet: asks about uncommitted changes; false keeps the page.
@@ -42,6 +43,10 @@ class GlobalsPage : public QWidget, private ChannelChooser {
   // Enter in the list or the value editor commits in administrator mode and never reaches the
   // sheet, so it cannot close it.
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // A font set on the sheet resizes the columns to it.
+  void changeEvent(QEvent* event) override;
+  // The button and drop-down heights follow the page's orientation.
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   // What the page shows after an action, gathered on the worker.
@@ -65,6 +70,7 @@ class GlobalsPage : public QWidget, private ChannelChooser {
 
   const app::TextSource& texts_;
   app::AdminMode& adminMode_;
+  const EditorLayout layout_;
   controls::OffThread modelThread_;
   controls::CrossThreadPrompt prompt_;
   // Made, used and destroyed on the model thread.

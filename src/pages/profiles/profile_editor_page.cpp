@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -34,7 +35,7 @@ ProfileEditorPage::ProfileEditorPage(EditorServices& services, const app::TextSo
       texts_(texts),
       adminMode_(adminMode),
       dialogs_(dialogs),
-      largeList_(sizes.largeList),
+      layout_(sizes),
       modelThread_(QStringLiteral("profile editor")),
       prompt_(prompt, *this),
       profiles_(new QComboBox(this)),
@@ -54,12 +55,10 @@ ProfileEditorPage::ProfileEditorPage(EditorServices& services, const app::TextSo
   profiles_->setAccessibleName(profileLabel->text());
   list_->setAccessibleName(ToQString(texts.Load(kTextProfileTab)));
   SetUpPropertyList(*list_);
-  for (QPushButton* button : {new_, delete_, commit_}) {
+  SetUpEditorColumn(*rowLabel_, {profiles_, combo_});
+  for (QPushButton* button : {new_, delete_, commit_})
     button->setAccessibleName(button->text());
-    if (sizes.buttonHeight > 0)
-      button->setFixedHeight(sizes.buttonHeight);
-  }
-  if (largeList_) {
+  if (layout_.largeList) {
     QFont listFont = list_->font();
     listFont.setPixelSize(kLargeListFontPixels);
     list_->setFont(listFont);
@@ -120,14 +119,22 @@ ProfileEditorPage::ProfileEditorPage(EditorServices& services, const app::TextSo
 }
 
 void ProfileEditorPage::SizeListRows() {
-  list_->verticalHeader()->setDefaultSectionSize(list_->fontMetrics().height() +
-                                                 (largeList_ ? kLargeRowMargin : kRowMargin));
+  list_->verticalHeader()->setDefaultSectionSize(
+      list_->fontMetrics().height() + (layout_.largeList ? kLargeRowMargin : kRowMargin));
 }
 
 void ProfileEditorPage::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::FontChange)
+  if (event->type() == QEvent::FontChange) {
     SizeListRows();
+    FitColumnsToTexts(*list_);
+  }
   QWidget::changeEvent(event);
+}
+
+void ProfileEditorPage::resizeEvent(QResizeEvent* event) {
+  ApplyControlHeights(ControlHeightsFor(layout_, IsLandscape(width(), height())),
+                      {new_, delete_, commit_}, {profiles_, combo_});
+  QWidget::resizeEvent(event);
 }
 
 ProfileEditorPage::~ProfileEditorPage() {
@@ -251,6 +258,7 @@ void ProfileEditorPage::RenderList() {
       item->setCheckState(entry.checked ? Qt::Checked : Qt::Unchecked);
       list_->setItem(row, 0, item);
     }
+    FitColumnsToTexts(*list_);
     return;
   }
   list_->setColumnCount(2);
@@ -264,7 +272,7 @@ void ProfileEditorPage::RenderList() {
     MarkValueState(*valueItem, shown_.states[static_cast<size_t>(row)]);
     list_->setItem(row, kValueColumn, valueItem);
   }
-  list_->resizeColumnToContents(kPropertyColumn);
+  FitColumnsToTexts(*list_);
   auto selected = std::find(shown_.rows.begin(), shown_.rows.end(), selectedRow_);
   if (selected != shown_.rows.end())
     list_->setCurrentCell(static_cast<int>(selected - shown_.rows.begin()), kValueColumn);

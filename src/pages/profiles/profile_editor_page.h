@@ -19,6 +19,7 @@
 #include "controls/cross_thread_prompt.h"
 #include "controls/off_thread.h"
 #include "pages/profiles/certificate_chooser_model.h"
+#include "pages/profiles/editor_layout.h"
 #include "pages/profiles/editor_services.h"
 #include "pages/profiles/profile_editor_model.h"
 
@@ -29,18 +30,13 @@ namespace zpk::pages::profiles {
 class EditorDialogs {
  public:
   virtual ~EditorDialogs() = default;
-  // "New": names and adds a profile; true when one was added.
+  // "New": names and adds a profile; true when the dialog's OK ran, also when the store was full
+  // or refused the profile.
   virtual bool AddProfile(QWidget* parent) = 0;
   // The certificate chooser: the result after OK, nothing after Cancel.
   virtual std::optional<ChooserResult> ChooseCertificate(ChooserMode mode,
                                                          const ChooserResult& current,
                                                          QWidget* parent) = 0;
-};
-
-// How the stored preferences size the page.
-struct EditorLayout {
-  int buttonHeight = 0;    // New, Delete and Commit; 0 keeps their own height
-  bool largeList = false;  // a large screen is configured: a larger list font and taller rows
 };
 
 // The "Profile" page of the Manage Profiles sheet: the profile drop-down with "New" and "Delete",
@@ -71,6 +67,8 @@ class ProfileEditorPage : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
   // A font set on the sheet resizes the rows to it.
   void changeEvent(QEvent* event) override;
+  // The button and drop-down heights follow the page's orientation.
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   // What the page shows, read from the model right after the step that changed it.
@@ -115,7 +113,7 @@ class ProfileEditorPage : public QWidget {
   const app::TextSource& texts_;
   app::AdminMode& adminMode_;
   EditorDialogs& dialogs_;
-  const bool largeList_;
+  const EditorLayout layout_;
   controls::OffThread modelThread_;
   controls::CrossThreadPrompt prompt_;
   // Made, used and destroyed on the model thread.

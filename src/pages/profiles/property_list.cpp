@@ -1,6 +1,9 @@
 #include "pages/profiles/property_list.h"
 
+#include <QAbstractItemView>
 #include <QHeaderView>
+#include <QScrollBar>
+#include <algorithm>
 #include <string>
 
 #include "controls/secret_text.h"
@@ -10,6 +13,7 @@ namespace zpk::pages::profiles {
 namespace {
 
 constexpr int kNoLengthLimit = 32767;
+constexpr int kDropDownCharacters = 6;
 
 }  // namespace
 
@@ -26,6 +30,57 @@ void SetUpPropertyList(QTableWidget& list) {
   list.setSelectionMode(QAbstractItemView::SingleSelection);
   list.setEditTriggers(QAbstractItemView::NoEditTriggers);
   list.setShowGrid(true);
+}
+
+void FitColumnsToTexts(QTableWidget& list) {
+  QHeaderView& header = *list.horizontalHeader();
+  // The table keeps its override protected; the view's is public.
+  const QAbstractItemView& view = list;
+  int total = 0;
+  for (int column = 0; column < list.columnCount(); ++column) {
+    const int width = std::max(view.sizeHintForColumn(column), header.sectionSizeHint(column));
+    // The last column stretches over whatever room the list has beyond its texts.
+    if (column + 1 < list.columnCount())
+      header.resizeSection(column, width);
+    total += width;
+  }
+  // Room for the vertical scroll bar too, so that its showing up never squeezes the texts.
+  list.setMinimumWidth(total + 2 * list.frameWidth() +
+                       list.verticalScrollBar()->sizeHint().width());
+}
+
+namespace {
+
+void SetHeight(QWidget& widget, int height) {
+  if (height > 0) {
+    widget.setFixedHeight(height);
+  } else {
+    widget.setMinimumHeight(0);
+    widget.setMaximumHeight(QWIDGETSIZE_MAX);
+  }
+}
+
+}  // namespace
+
+void SetUpEditorColumn(QLabel& rowLabel, std::initializer_list<QComboBox*> dropDowns) {
+  rowLabel.setWordWrap(true);
+  for (QComboBox* dropDown : dropDowns) {
+    dropDown->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    dropDown->setMinimumContentsLength(kDropDownCharacters);
+  }
+}
+
+void ApplyControlHeights(const ControlHeights& heights, std::initializer_list<QPushButton*> buttons,
+                         std::initializer_list<QComboBox*> dropDowns) {
+  for (QPushButton* button : buttons)
+    SetHeight(*button, heights.button);
+  for (QComboBox* dropDown : dropDowns) {
+    SetHeight(*dropDown, heights.dropDown);
+    dropDown->view()->setStyleSheet(
+        heights.dropDown > 0
+            ? QStringLiteral("QAbstractItemView::item { height: %1px; }").arg(heights.dropDown)
+            : QString());
+  }
 }
 
 void ShowValueEditor(const ValueEditor& editor, const QString& label, QComboBox& combo,

@@ -1,10 +1,15 @@
 #pragma once
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QString>
 #include <QTableWidget>
 
+#include <QPushButton>
+#include <initializer_list>
+
+#include "pages/profiles/editor_layout.h"
 #include "pages/profiles/value_editor.h"
 
 // What the list pages of the Manage Profiles sheet share: the Property/Value list and, beside it,
@@ -22,6 +27,17 @@ inline constexpr int kEditorStretch = 3;
 QTableWidgetItem* NewListItem(const QString& text);
 // Whole rows selected one at a time, grid lines, no editing in place, the last column stretched.
 void SetUpPropertyList(QTableWidget& list);
+// Sizes each column to its widest text and header, and keeps the list at least as wide as both
+// together, so that no translation is cut or needs a horizontal scroll bar. Called again whenever
+// the texts change.
+void FitColumnsToTexts(QTableWidget& list);
+// The column beside the list gives way to it: the row's label wraps, and the drop-downs ask for
+// a few characters rather than their longest entry (their lists still open as wide as it).
+void SetUpEditorColumn(QLabel& rowLabel, std::initializer_list<QComboBox*> dropDowns);
+// Gives the buttons and the drop-downs (their fields and their items) the heights of the page's
+// orientation; a height of 0 gives a control back its own.
+void ApplyControlHeights(const ControlHeights& heights, std::initializer_list<QPushButton*> buttons,
+                         std::initializer_list<QComboBox*> dropDowns);
 // Shows the editor a model offers for a row, named after the row's `label`, and hides the other.
 void ShowValueEditor(const ValueEditor& editor, const QString& label, QComboBox& combo,
                      QLineEdit& edit);

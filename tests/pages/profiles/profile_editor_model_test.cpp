@@ -165,6 +165,23 @@ TEST_F(ProfileEditorTest, DeleteRefusesTheActiveProfileAndAutoProfile) {
   EXPECT_EQ(Shown(), std::vector<std::string>{"Error: Unable to modify profile."});
 }
 
+TEST_F(ProfileEditorTest, NewShowsTheLastEntryAlsoWhenTheStoreWasFull) {
+  // The name dialog's OK ran: after an added profile or a refused 21st alike, the drop-down's
+  // last entry shows, not the active profile the page was on.
+  for (uint32_t profiles : {3u, 20u}) {
+    SCOPED_TRACE(profiles);
+    for (uint32_t i = 1; i <= profiles; ++i)
+      Write(static_cast<store::ConfigIndex>(i), Profile(("P" + std::to_string(i)).c_str()));
+    SetConfigsDword(store::kNumConfigsValue, profiles);
+    SetConfigsDword(store::kActiveConfigValue, 1);
+    auto editor = Editor();
+    ASSERT_EQ(editor->selectedEntry(), 0);
+    editor->ProfileAdded();
+    EXPECT_EQ(editor->selectedEntry(), static_cast<int>(profiles) - 1);
+    EXPECT_EQ(editor->Value(R::kProfileName), "P" + std::to_string(profiles));
+  }
+}
+
 TEST_F(ProfileEditorTest, WrongWepKeysStopTheCommit) {
   Seed({"Wep"});
   Write(1, WepProfile("Wep", 1));
