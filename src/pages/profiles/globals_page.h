@@ -38,11 +38,6 @@ class GlobalsPage : public QWidget, private ChannelChooser {
   // Leaving the page or closing the sheet: asks about uncommitted changes; false keeps the page.
   bool ConfirmLeave();
 
- protected:
-  // Enter in the list or the value editor commits in administrator mode and never reaches the
-  // sheet, so it cannot close it.
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   // What the page shows after an action, gathered on the worker.
   struct Shown {
