@@ -145,7 +145,8 @@ void BM_EngineEcho(benchmark::State& state) {
 }
 BENCHMARK(BM_EngineEcho)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A socket pair whose reading end is drained by a thread, as the logging service would.
+// A socket pair whose reading end is drained by a thread, as the logging service would, counting
+// the messages that arrive.
 struct DrainedPipe {
   DrainedPipe() {
     int fds[2];
@@ -154,19 +155,34 @@ struct DrainedPipe {
     reader = fds[1];
     drain = std::thread([this] {
       std::array<uint8_t, 1024> buffer{};
-      while (recv(reader, buffer.data(), buffer.size(), 0) > 0) {
-      }
+      while (recv(reader, buffer.data(), buffer.size(), 0) > 0)
+        ++received;
     });
   }
   ~DrainedPipe() {
     shutdown(reader, SHUT_RDWR);
-    drain.join();
+    if (drain.joinable())
+      drain.join();
     close(reader);
+  }
+  // Ends the writing side and waits until every message sent has been read; how many arrived.
+  int64_t Finish() {
+    shutdown(writer, SHUT_WR);
+    drain.join();
+    return received;
   }
   int writer;
   int reader;
+  std::atomic<int64_t> received{0};
   std::thread drain;
 };
+
+// Both log writers must deliver every message: one dropped would make the writer look cheaper.
+void CheckDelivered(benchmark::State& state, DrainedPipe& pipe) {
+  if (pipe.Finish() != static_cast<int64_t>(state.iterations()))
+    state.SkipWithError("messages were lost");
+  state.SetItemsProcessed(state.iterations());
+}
 
 constexpr char kLogTextSample[] = "PING_FAILED\r\n";
 
@@ -177,10 +193,12 @@ void BM_BareLogWrite(benchmark::State& state) {
   const size_t size = diag::EncodeLogMessage(
       header, {reinterpret_cast<const uint8_t*>(kLogTextSample), sizeof kLogTextSample - 1},
       message);
-  for (auto _ : state)
-    benchmark::DoNotOptimize(send(pipe.writer, message.data(), size, MSG_DONTWAIT | MSG_NOSIGNAL));
+  for (auto _ : state) {
+    if (send(pipe.writer, message.data(), size, MSG_NOSIGNAL) != static_cast<ssize_t>(size))
+      return state.SkipWithError("send failed");
+  }
+  CheckDelivered(state, pipe);
   close(pipe.writer);
-  state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_BareLogWrite)->UseRealTime();
 
@@ -190,7 +208,7 @@ void BM_LogText(benchmark::State& state) {
                               platform::PipeClient(pipe.writer));
   for (auto _ : state)
     client.LogText(kLogTextSample, 3);
-  state.SetItemsProcessed(state.iterations());
+  CheckDelivered(state, pipe);
 }
 BENCHMARK(BM_LogText)->UseRealTime();
 

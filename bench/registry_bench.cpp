@@ -14,6 +14,7 @@
 #include "store/record_fields.h"
 #include "store/record_io.h"
 #include "store/secret_scrambler.h"
+#include "support/temp_dir.h"
 
 namespace zpk {
 namespace {
@@ -26,9 +27,7 @@ constexpr std::string_view kDwordName = "ActiveConfig";
 // One store shared by every benchmark, with a profile and a DWORD in place.
 struct Fixture {
   Fixture() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zpk-bench-XXXXXX").string();
-    dir = mkdtemp(pattern.data());
-    path = (dir / "registry.db").string();
+    path = dir / "registry.db";
     std::string error;
     registry = platform::SqliteRegistry::Open(path, &error);
     if (!registry) {
@@ -49,16 +48,18 @@ struct Fixture {
     }
     sqlite3_open_v2(path.c_str(), &bare, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     sqlite3_busy_timeout(bare, 10000);
-    sqlite3_exec(bare, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    // The store's own connection settings: a write waits for the disk alike.
+    if (sqlite3_exec(bare, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", nullptr, nullptr,
+                     nullptr) != SQLITE_OK)
+      std::abort();
   }
   ~Fixture() {
     sqlite3_close(bare);
     access.reset();
     registry.reset();
-    std::filesystem::remove_all(dir);
   }
 
-  std::filesystem::path dir;
+  testing::TempDir dir;
   std::string path;
   std::unique_ptr<platform::SqliteRegistry> registry;
   std::unique_ptr<store::RegistryAccess> access;
@@ -131,9 +132,12 @@ void WriteDwordValue(benchmark::State& state) {
   }
 }
 
+// The same work as WriteDwordValue: the value is written only where its key exists, and a write
+// that changed no row counts as failed.
 void BareWriteDword(benchmark::State& state) {
   sqlite3_stmt* stmt = Prepare(
-      "INSERT INTO reg_values(path, fold, name, type, data) VALUES(?1, ?2, ?3, 4, ?4)"
+      "INSERT INTO reg_values(path, fold, name, type, data)"
+      " SELECT ?1, ?2, ?3, 4, ?4 WHERE EXISTS(SELECT 1 FROM reg_keys WHERE path=?1)"
       " ON CONFLICT(path, fold) DO UPDATE SET type=excluded.type, data=excluded.data");
   uint32_t value = 0;
   for (auto _ : state) {
@@ -142,18 +146,24 @@ void BareWriteDword(benchmark::State& state) {
     BindText(stmt, 2, platform::FoldName("BenchValue"));
     BindText(stmt, 3, "BenchValue");
     sqlite3_bind_blob(stmt, 4, &value, 4, SQLITE_TRANSIENT);
-    if (sqlite3_step(stmt) != SQLITE_DONE)
+    if (sqlite3_step(stmt) != SQLITE_DONE || sqlite3_changes(Shared().bare) != 1)
       state.SkipWithError("write failed");
     sqlite3_reset(stmt);
   }
   sqlite3_finalize(stmt);
 }
 
+// The profile the fixture stored, read back whole (a text, a number and a secret block).
+bool IsStoredProfile(const ProfileRecord& record) {
+  return std::strcmp(record.SSID, "Office-5G") == 0 && record.TxPower == 50 &&
+         std::memcmp(record.Save1, "\x05\0\0\0alice", 9) == 0;
+}
+
 void ReadProfile(benchmark::State& state) {
   store::RegistryAccess& access = *Shared().access;
-  ProfileRecord record{};
   for (auto _ : state) {
-    if (store::ReadProfileValues(access, kProfile, &record) != 0)
+    ProfileRecord record{};
+    if (store::ReadProfileValues(access, kProfile, &record) != 0 || !IsStoredProfile(record))
       state.SkipWithError("read failed");
     benchmark::DoNotOptimize(record);
   }
@@ -198,8 +208,8 @@ void BareReadProfile(benchmark::State& state) {
   sqlite3_stmt* exists = Prepare("SELECT 1 FROM reg_keys WHERE path=?1");
   sqlite3_stmt* select = Prepare("SELECT fold, data FROM reg_values WHERE path=?1");
   const std::string key = platform::FoldName(*store::ConfigKeyPath(kProfile));
-  ProfileRecord record{};
   for (auto _ : state) {
+    ProfileRecord record{};
     BindText(exists, 1, key);
     if (sqlite3_step(exists) != SQLITE_ROW)
       state.SkipWithError("no profile");
@@ -216,6 +226,8 @@ void BareReadProfile(benchmark::State& state) {
       }
     }
     sqlite3_reset(select);
+    if (!IsStoredProfile(record))
+      state.SkipWithError("read failed");
     benchmark::DoNotOptimize(record);
   }
   sqlite3_finalize(exists);

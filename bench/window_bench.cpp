@@ -1,6 +1,6 @@
 // The window against a running mrwsimd: start to the first painted main window (a whole zpk
-// process, offscreen), and one status refresh (the snapshot plus the render) beside the bare
-// GetAdapterStatus it wraps.
+// process, offscreen); the status snapshot of one refresh beside the bare GetAdapterStatus it
+// wraps; and, apart, the render of a snapshot.
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -18,6 +18,7 @@
 #include "pages/connection/connection_texts.h"
 #include "pages/connection/status_page.h"
 #include "session/session.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -50,8 +51,8 @@ int Run(const std::vector<std::string>& args) {
 }
 
 void StartSimulator() {
-  char pattern[] = "/tmp/zpkbenchXXXXXX";
-  gDir = mkdtemp(pattern);
+  static zpk::testing::TempDir dir;
+  gDir = dir.path();
   std::string source = ZPK_SOURCE_DIR;
   for (const char* file : {"/sim/installer.reg", "/sim/office_profile.reg"})
     Run({ZPK_ZPKCTL_PATH, "--registry", Registry(), "--runtime-dir", Runtime(), "reg", "import",
@@ -73,7 +74,6 @@ void StartSimulator() {
 void StopSimulator() {
   kill(gSimulator, SIGTERM);
   waitpid(gSimulator, nullptr, 0);
-  std::filesystem::remove_all(gDir);
 }
 
 void BM_StartToFirstPaint(benchmark::State& state) {
@@ -96,27 +96,52 @@ class Window {
   zpk::app::TranslatedTexts texts_{own_};
 };
 
-void BM_StatusRefresh(benchmark::State& state) {
+// The simulator's adapter, associated with the Office network: a status that came from the driver.
+bool ConnectedToOffice(const zpk::adapter::StatusRecord& record) {
+  return record.cardState == zpk::adapter::kCardAssociated &&
+         std::string(record.configName) == "Office";
+}
+
+void BM_StatusSnapshot(benchmark::State& state) {
   Window window;
-  zpk::connection::StatusPage page(window.texts_, zpk::app::SectionLayout{1, {1, 2}});
-  page.resize(520, 360);
-  page.show();
   for (auto _ : state) {
-    page.Render(zpk::connection::TakeStatusSnapshot(*window.session_));
-    page.repaint();
+    zpk::connection::StatusSnapshot snapshot =
+        zpk::connection::TakeStatusSnapshot(*window.session_);
+    if (!ConnectedToOffice(snapshot.record))
+      return state.SkipWithError("no status from the adapter");
+    benchmark::DoNotOptimize(snapshot);
   }
 }
-BENCHMARK(BM_StatusRefresh)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StatusSnapshot)->Unit(benchmark::kMicrosecond);
 
 void BM_BareGetAdapterStatus(benchmark::State& state) {
   Window window;
   for (auto _ : state) {
     zpk::adapter::StatusRecord record{};
-    window.session_->status().GetAdapterStatus(&record);
+    if (window.session_->status().GetAdapterStatus(&record) != zpk::adapter::kStatusFilled ||
+        !ConnectedToOffice(record))
+      return state.SkipWithError("no status from the adapter");
     benchmark::DoNotOptimize(record);
   }
 }
 BENCHMARK(BM_BareGetAdapterStatus)->Unit(benchmark::kMicrosecond);
+
+// The window's share of a refresh: one snapshot rendered and painted.
+void BM_StatusRender(benchmark::State& state) {
+  Window window;
+  zpk::connection::StatusPage page(window.texts_, zpk::app::SectionLayout{1, {1, 2}});
+  page.resize(520, 360);
+  page.show();
+  const zpk::connection::StatusSnapshot snapshot =
+      zpk::connection::TakeStatusSnapshot(*window.session_);
+  if (!ConnectedToOffice(snapshot.record))
+    return state.SkipWithError("no status from the adapter");
+  for (auto _ : state) {
+    page.Render(snapshot);
+    page.repaint();
+  }
+}
+BENCHMARK(BM_StatusRender)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

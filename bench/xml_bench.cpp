@@ -7,14 +7,17 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "settingsfile/settings_export.h"
+#include "settingsfile/settings_format.h"
 #include "settingsfile/xml_document.h"
 #include "settingsfile/xml_parser.h"
 #include "settingsfile/xml_writer.h"
 #include "store/format_constants.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -50,11 +53,12 @@ const std::string& SettingsText() {
     zpk::store::GlobalConfig global{};
     AcceptAll checks;
     ExportRequest request{20, profiles.data(), &thirdParty, &global};
-    std::string path = std::filesystem::temp_directory_path() / "xml_bench_settings.mrw";
-    ExportSettings(path, &request, checks);
+    zpk::testing::TempDir dir;
+    const std::string path = dir / "settings.mrw";
+    if (ExportSettings(path, &request, checks) != zpk::store::kResultDone)
+      throw std::runtime_error("the settings export failed");
     std::ifstream in(path, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::filesystem::remove(path);
     for (char& c : bytes)
       c = static_cast<char>(c ^ zpk::store::kFileScrambleByte);
     return bytes;
@@ -83,30 +87,59 @@ const std::string& LargeText() {
   return text;
 }
 
-void ParseOwn(benchmark::State& state, const std::string& text) {
+// The root element of each input: a parse that stops early or yields nothing does not count.
+struct Input {
+  const std::string& text;
+  std::string_view root;
+};
+
+bool ParsedWhole(const XmlDocument& doc, std::string_view root) {
+  return doc.Error().empty() && doc.Root() != nullptr && doc.Root()->Name() == root;
+}
+
+bool ParsedWhole(const pugi::xml_document& doc, const pugi::xml_parse_result& result,
+                 std::string_view root) {
+  return result && doc.document_element().name() == root;
+}
+
+// A serialisation that ends with the root's end tag: the whole tree was written.
+bool WroteWhole(const std::string& out, std::string_view root) {
+  const std::string end = "</" + std::string(root) + ">";
+  return out.size() > end.size() && out.find(end, out.size() - end.size() - 2) != std::string::npos;
+}
+
+void ParseOwn(benchmark::State& state, Input input) {
   for (auto _ : state) {
-    XmlDocumentPtr doc = ParseXmlText(text);
+    XmlDocumentPtr doc = ParseXmlText(input.text);
+    if (!ParsedWhole(*doc, input.root))
+      return state.SkipWithError("the parse failed");
     benchmark::DoNotOptimize(doc->Root());
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * input.text.size()));
 }
 
-void ParsePugi(benchmark::State& state, const std::string& text) {
+void ParsePugi(benchmark::State& state, Input input) {
   for (auto _ : state) {
     pugi::xml_document doc;
-    pugi::xml_parse_result result = doc.load_buffer(text.data(), text.size());
+    pugi::xml_parse_result result = doc.load_buffer(input.text.data(), input.text.size());
+    if (!ParsedWhole(doc, result, input.root))
+      return state.SkipWithError("the parse failed");
     benchmark::DoNotOptimize(result);
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * input.text.size()));
 }
 
-void SerialiseOwn(benchmark::State& state, const std::string& text) {
-  XmlDocumentPtr doc = ParseXmlText(text);
+void SerialiseOwn(benchmark::State& state, Input input) {
+  XmlDocumentPtr doc = ParseXmlText(input.text);
+  if (!ParsedWhole(*doc, input.root))
+    return state.SkipWithError("the parse failed");
   for (auto _ : state) {
     std::string out = XmlToText(doc->Root());
+    if (!WroteWhole(out, input.root))
+      return state.SkipWithError("the serialisation is incomplete");
     benchmark::DoNotOptimize(out.data());
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * input.text.size()));
 }
 
 struct StringWriter : pugi::xml_writer {
@@ -116,25 +149,31 @@ struct StringWriter : pugi::xml_writer {
   }
 };
 
-void SerialisePugi(benchmark::State& state, const std::string& text) {
+void SerialisePugi(benchmark::State& state, Input input) {
   pugi::xml_document doc;
-  doc.load_buffer(text.data(), text.size());
+  if (!ParsedWhole(doc, doc.load_buffer(input.text.data(), input.text.size()), input.root))
+    return state.SkipWithError("the parse failed");
   for (auto _ : state) {
     StringWriter writer;
     doc.save(writer, "", pugi::format_raw);
+    if (!WroteWhole(writer.out, input.root))
+      return state.SkipWithError("the serialisation is incomplete");
     benchmark::DoNotOptimize(writer.out.data());
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * input.text.size()));
 }
 
-BENCHMARK_CAPTURE(ParseOwn, settings, SettingsText());
-BENCHMARK_CAPTURE(ParsePugi, settings, SettingsText());
-BENCHMARK_CAPTURE(SerialiseOwn, settings, SettingsText());
-BENCHMARK_CAPTURE(SerialisePugi, settings, SettingsText());
-BENCHMARK_CAPTURE(ParseOwn, large, LargeText())->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ParsePugi, large, LargeText())->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SerialiseOwn, large, LargeText())->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SerialisePugi, large, LargeText())->Unit(benchmark::kMillisecond);
+const Input kSettings{SettingsText(), kRootElement};
+const Input kLarge{LargeText(), "catalog"};
+
+BENCHMARK_CAPTURE(ParseOwn, settings, kSettings);
+BENCHMARK_CAPTURE(ParsePugi, settings, kSettings);
+BENCHMARK_CAPTURE(SerialiseOwn, settings, kSettings);
+BENCHMARK_CAPTURE(SerialisePugi, settings, kSettings);
+BENCHMARK_CAPTURE(ParseOwn, large, kLarge)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ParsePugi, large, kLarge)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SerialiseOwn, large, kLarge)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SerialisePugi, large, kLarge)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

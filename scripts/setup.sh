@@ -14,7 +14,7 @@ packages=(cmake ninja-build g++ clang-14 libclang-rt-14-dev pkg-config
   qt6-base-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev qt6-l10n-tools libqt6svg6 qt6-qpa-plugins
   xvfb xauth x11-utils fonts-noto-cjk fonts-dejavu-core dbus-x11 at-spi2-core python3-pyatspi xdotool imagemagick strace openssl
   libwpa-client-dev libnl-genl-3-dev wpasupplicant hostapd dnsmasq-base isc-dhcp-client rfkill
-  iproute2 git)
+  iproute2 scdoc librsvg2-bin desktop-file-utils appstream bash-completion zsh fish git)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

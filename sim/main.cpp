@@ -9,6 +9,7 @@
 #include "adapterside/daemon_run.h"
 #include "adapterside/device_service.h"
 #include "adapterside/dhcp_service.h"
+#include "platform/build_version.h"
 #include "platform/paths.h"
 #include "platform/sqlite_registry.h"
 #include "platform/unix_socket.h"
@@ -16,6 +17,7 @@
 #include "sim/connection_service.h"
 #include "sim/driver_service.h"
 #include "sim/environment.h"
+#include "sim/installer_values.h"
 #include "sim/logging_service.h"
 #include "sim/sim_radio.h"
 #include "sim/sim_wlan.h"
@@ -32,16 +34,21 @@ constexpr const char* kDescriptionSuffix = " Wireless LAN Adapter (simulated)";
 
 int main(int argc, char** argv) {
   CLI::App app{"mrwsimd: the simulated MRW adapter (driver device, connection service)"};
+  app.set_version_flag("--version", "mrwsimd " + std::string(platform::kBuildVersionText));
   std::string envPath;
   std::string ndis;
   std::string faultName = "none";
   bool noWlanService = false;
+  std::string installerFile;
   adapterside::DaemonOptions daemon;
   adapterside::AddDaemonOptions(app, &daemon);
   app.add_option("--env", envPath, "radio environment JSON file")->required();
   app.add_option("--ndis", ndis, "driver NDIS version MAJOR.MINOR (default: the environment's)");
   app.add_option("--fault", faultName, "driver fault: none, refuse, zero-bytes, silent");
   app.add_flag("--no-wlan-service", noWlanService, "do not serve the WLAN service");
+  app.add_option("--installer", installerFile,
+                 "registry-editor file of the adapter installer's values, imported first when "
+                 "the registry has none of them yet");
   CLI11_PARSE(app, argc, argv);
   const std::string& runtimeDir = daemon.runtimeDir;
 
@@ -65,6 +72,12 @@ int main(int argc, char** argv) {
   std::unique_ptr<platform::SqliteRegistry> registry =
       platform::SqliteRegistry::Open(daemon.registryPath, &error);
   if (!registry) {
+    std::fprintf(stderr, "mrwsimd: %s\n", error.c_str());
+    return kExitFailure;
+  }
+  if (!installerFile.empty() &&
+      sim::ImportInstallerValuesWhenNew(*registry, installerFile, &error) ==
+          sim::InstallerImport::kFailed) {
     std::fprintf(stderr, "mrwsimd: %s\n", error.c_str());
     return kExitFailure;
   }

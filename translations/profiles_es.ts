@@ -681,5 +681,17 @@ Las claves ASCII tienen 5 o 13 caracteres.</translation>
         <source>Error: Invalid certificate file name.</source>
         <translation>Error: nombre de archivo de certificado no válido.</translation>
     </message>
+    <message id="zpk-22147">
+        <source>Error: The profile was renamed or deleted since it was loaded. The stored profiles are shown again.</source>
+        <translation>Error: el perfil se renombró o se eliminó después de cargarlo. Se muestran de nuevo los perfiles guardados.</translation>
+    </message>
+    <message id="zpk-22148">
+        <source>Changed, not committed yet</source>
+        <translation>Modificado, aún sin aplicar</translation>
+    </message>
+    <message id="zpk-22149">
+        <source>Too long for this field: not taken</source>
+        <translation>Demasiado largo para este campo: no se ha aceptado</translation>
+    </message>
 </context>
 </TS>

@@ -681,5 +681,17 @@ Les clés ASCII ont 5 ou 13 caractères.</translation>
         <source>Error: Invalid certificate file name.</source>
         <translation>Erreur : nom de fichier de certificat non valide.</translation>
     </message>
+    <message id="zpk-22147">
+        <source>Error: The profile was renamed or deleted since it was loaded. The stored profiles are shown again.</source>
+        <translation>Erreur : le profil a été renommé ou supprimé depuis son chargement. Les profils enregistrés sont de nouveau affichés.</translation>
+    </message>
+    <message id="zpk-22148">
+        <source>Changed, not committed yet</source>
+        <translation>Modifié, pas encore appliqué</translation>
+    </message>
+    <message id="zpk-22149">
+        <source>Too long for this field: not taken</source>
+        <translation>Trop long pour ce champ : non accepté</translation>
+    </message>
 </context>
 </TS>

@@ -681,5 +681,17 @@ ASCII キーは 5 文字または 13 文字です。</translation>
         <source>Error: Invalid certificate file name.</source>
         <translation>エラー: 証明書のファイル名が無効です。</translation>
     </message>
+    <message id="zpk-22147">
+        <source>Error: The profile was renamed or deleted since it was loaded. The stored profiles are shown again.</source>
+        <translation>エラー: プロファイルは読み込み後に名前が変更されたか削除されました。保存されているプロファイルを再表示します。</translation>
+    </message>
+    <message id="zpk-22148">
+        <source>Changed, not committed yet</source>
+        <translation>変更済み、まだ適用されていません</translation>
+    </message>
+    <message id="zpk-22149">
+        <source>Too long for this field: not taken</source>
+        <translation>このフィールドには長すぎます: 受け付けられません</translation>
+    </message>
 </context>
 </TS>

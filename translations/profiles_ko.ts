@@ -681,5 +681,17 @@ ASCII 키는 5자 또는 13자입니다.</translation>
         <source>Error: Invalid certificate file name.</source>
         <translation>오류: 인증서 파일 이름이 잘못되었습니다.</translation>
     </message>
+    <message id="zpk-22147">
+        <source>Error: The profile was renamed or deleted since it was loaded. The stored profiles are shown again.</source>
+        <translation>오류: 프로필을 불러온 후 이름이 바뀌었거나 삭제되었습니다. 저장된 프로필을 다시 표시합니다.</translation>
+    </message>
+    <message id="zpk-22148">
+        <source>Changed, not committed yet</source>
+        <translation>변경됨, 아직 적용되지 않음</translation>
+    </message>
+    <message id="zpk-22149">
+        <source>Too long for this field: not taken</source>
+        <translation>이 필드에 비해 너무 깁니다: 받아들이지 않음</translation>
+    </message>
 </context>
 </TS>

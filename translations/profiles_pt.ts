@@ -681,5 +681,17 @@ Chaves ASCII têm 5 ou 13 caracteres.</translation>
         <source>Error: Invalid certificate file name.</source>
         <translation>Erro: nome de arquivo de certificado inválido.</translation>
     </message>
+    <message id="zpk-22147">
+        <source>Error: The profile was renamed or deleted since it was loaded. The stored profiles are shown again.</source>
+        <translation>Erro: o perfil foi renomeado ou excluído depois de ser carregado. Os perfis armazenados são mostrados novamente.</translation>
+    </message>
+    <message id="zpk-22148">
+        <source>Changed, not committed yet</source>
+        <translation>Alterado, ainda não aplicado</translation>
+    </message>
+    <message id="zpk-22149">
+        <source>Too long for this field: not taken</source>
+        <translation>Longo demais para este campo: não aceito</translation>
+    </message>
 </context>
 </TS>

@@ -681,5 +681,17 @@ ASCII keys are 5 or 13 characters.</source>
         <source>Error: Invalid certificate file name.</source>
         <translation>Ошибка: недопустимое имя файла сертификата.</translation>
     </message>
+    <message id="zpk-22147">
+        <source>Error: The profile was renamed or deleted since it was loaded. The stored profiles are shown again.</source>
+        <translation>Ошибка: профиль был переименован или удалён после загрузки. Снова показаны сохранённые профили.</translation>
+    </message>
+    <message id="zpk-22148">
+        <source>Changed, not committed yet</source>
+        <translation>Изменено, ещё не применено</translation>
+    </message>
+    <message id="zpk-22149">
+        <source>Too long for this field: not taken</source>
+        <translation>Слишком длинно для этого поля: не принято</translation>
+    </message>
 </context>
 </TS>

@@ -681,5 +681,17 @@ ASCII 密钥为 5 或 13 个字符。</translation>
         <source>Error: Invalid certificate file name.</source>
         <translation>错误: 证书文件名无效。</translation>
     </message>
+    <message id="zpk-22147">
+        <source>Error: The profile was renamed or deleted since it was loaded. The stored profiles are shown again.</source>
+        <translation>错误: 配置文件在加载后已被重命名或删除。将重新显示已保存的配置文件。</translation>
+    </message>
+    <message id="zpk-22148">
+        <source>Changed, not committed yet</source>
+        <translation>已更改，尚未应用</translation>
+    </message>
+    <message id="zpk-22149">
+        <source>Too long for this field: not taken</source>
+        <translation>对此字段过长: 未接受</translation>
+    </message>
 </context>
 </TS>

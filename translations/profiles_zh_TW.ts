@@ -681,5 +681,17 @@ ASCII 金鑰為 5 或 13 個字元。</translation>
         <source>Error: Invalid certificate file name.</source>
         <translation>錯誤: 憑證檔案名稱無效。</translation>
     </message>
+    <message id="zpk-22147">
+        <source>Error: The profile was renamed or deleted since it was loaded. The stored profiles are shown again.</source>
+        <translation>錯誤: 設定檔在載入後已被重新命名或刪除。將重新顯示已儲存的設定檔。</translation>
+    </message>
+    <message id="zpk-22148">
+        <source>Changed, not committed yet</source>
+        <translation>已變更，尚未套用</translation>
+    </message>
+    <message id="zpk-22149">
+        <source>Too long for this field: not taken</source>
+        <translation>對此欄位過長: 未接受</translation>
+    </message>
 </context>
 </TS>

@@ -30,10 +30,10 @@
 #include "pages/diagnostics/diagnostics_texts.h"
 #include "pages/profiles/certificate_texts.h"
 #include "pages/profiles/profiles_texts.h"
+#include "platform/build_version.h"
 #include "platform/icmp_echo.h"
 #include "platform/ip_interfaces.h"
 #include "platform/paths.h"
-#include "platform/version.h"
 #include "session/bootstrap.h"
 #include "session/session.h"
 
@@ -111,7 +111,7 @@ int RunApplication(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("zpk"));
   QApplication::setApplicationDisplayName(QString::fromLatin1(kWindowTitle));
   QApplication::setApplicationVersion(QString::fromUtf8(
-      platform::kVersionText.data(), static_cast<int>(platform::kVersionText.size())));
+      platform::kBuildVersionText.data(), static_cast<int>(platform::kBuildVersionText.size())));
   Options options = ParseOptions(application);
   platform::SetRuntimeDir(options.runtimeDir);
   std::string runtimeError;

@@ -32,6 +32,11 @@ class Command {
   virtual std::string Group() const = 0;
   virtual std::string Name() const = 0;
   virtual std::string Description() const = 0;
+  // A hidden command is left out of --help (the shells' completion helper).
+  virtual bool Hidden() const { return false; }
+  // Whether the configuration tree is bootstrapped before the command runs, as the window does
+  // at start; the registry editor commands see the tree as it is.
+  virtual bool BootstrapsFirst() const { return Group() != "reg"; }
   // Adds the command's options and positionals to its own subcommand parser.
   virtual void Configure(CLI::App& app) = 0;
   // Runs the command; returns kExitOk, kExitFailed or kExitUsage.

@@ -1,5 +1,6 @@
 #include "cli/command_list.h"
 
+#include "cli/completion_command.h"
 #include "cli/global_set_command.h"
 #include "cli/global_show_command.h"
 #include "cli/log_level_command.h"
@@ -65,6 +66,7 @@ std::vector<std::unique_ptr<Command>> AllCommands() {
   commands.push_back(std::make_unique<ReportCommand>());
   commands.push_back(std::make_unique<LogLevelShowCommand>());
   commands.push_back(std::make_unique<LogLevelSetCommand>());
+  commands.push_back(std::make_unique<CompletionCommand>());
   return commands;
 }
 

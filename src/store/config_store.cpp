@@ -1,5 +1,7 @@
 #include "store/config_store.h"
 
+#include <string.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -383,43 +385,61 @@ int ConfigStore::AddProfile(const ProfileRecord* record) {
 }
 
 int ConfigStore::CommitProfile(const char* name, const ProfileRecord* record) {
-  ProfileRecord stored;
+  return StoreCommitted(name, [record](ConfigIndex, ProfileRecord* committed) {
+    if (record == nullptr)
+      return false;
+    *committed = *record;
+    return true;
+  });
+}
+
+int ConfigStore::UpdateProfile(const char* name, const std::function<void(ProfileRecord&)>& edit) {
+  return StoreCommitted(name, [this, &edit](ConfigIndex target, ProfileRecord* committed) {
+    ReadProfile(target, committed);
+    edit(*committed);
+    return true;
+  });
+}
+
+int ConfigStore::StoreCommitted(const char* name, const CommitSource& source) {
+  ProfileRecord stored{};
   bool silent = false;
   ConfigIndex target;
+  int result = kResultDone;
   {
-    // Both lookups and the write see one state of the tree: a rename racing another rename or a
-    // delete must not store over a profile that moved meanwhile.
+    // The lookups, the read and the write see one state of the tree: a rename racing another
+    // rename or a delete must not store over a profile that moved meanwhile.
     platform::RegistryTransaction transaction(access_.registry());
     if (!transaction.began())
       return kResultRegistryFailure;
-    int refusal = CheckCommit(name, record, &target);
-    if (refusal != kResultDone)
-      return EndUnchanged(transaction, refusal);
-    stored = *record;
+    target = GetConfigIndex(name);
+    if (target < kFirstProfileIndex)
+      return EndUnchanged(transaction, kResultBadName);
+    result = source(target, &stored) ? CheckCommitted(stored, target) : kResultInvalidRecord;
+    if (result != kResultDone) {
+      explicit_bzero(&stored, sizeof stored);
+      return EndUnchanged(transaction, result);
+    }
     silent = stored.Save1[kSilentCommitMarkerOffset] == kSilentCommitMarker;
     if (silent)
       stored.Save1[kSilentCommitMarkerOffset] = 0;
     if (WriteProfile(target, &stored) != 0 || EndWritten(transaction) != kResultDone)
-      return kResultRegistryFailure;
+      result = kResultRegistryFailure;
   }
-  if (!silent)
+  if (result == kResultDone && !silent)
     NotifyProfileChange(target, stored.ConfigName);
-  return kResultDone;
+  explicit_bzero(&stored, sizeof stored);
+  return result;
 }
 
-int ConfigStore::CheckCommit(const char* name, const ProfileRecord* record, ConfigIndex* target) {
-  *target = GetConfigIndex(name);
-  if (*target < kFirstProfileIndex)
-    return kResultBadName;
-  if (record == nullptr)
-    return kResultInvalidRecord;
-  ConfigIndex owner = GetConfigIndex(record->ConfigName);
-  if ((owner > kThirdPartyIndex && owner != *target) ||
-      (HasTerminator(record->ConfigName, kNameWidth) &&
-       std::strcmp(record->ConfigName, kGlobalConfigName) == 0)) {
+int ConfigStore::CheckCommitted(const ProfileRecord& record, ConfigIndex target) {
+  ConfigIndex owner = GetConfigIndex(record.ConfigName);
+  if ((owner > kThirdPartyIndex && owner != target) ||
+      (HasTerminator(record.ConfigName, kNameWidth) &&
+       std::strcmp(record.ConfigName, kGlobalConfigName) == 0)) {
     return kResultBadName;
   }
-  return ValidateProfile(record) ? kResultDone : kResultInvalidRecord;
+  return ValidateProfile(&record) ? kResultDone : kResultInvalidRecord;
 }
 
 void ConfigStore::NotifyProfileChange(ConfigIndex index, const char* name) {

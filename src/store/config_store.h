@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "store/adapter_facts.h"
 #include "store/global_settings.h"
@@ -65,6 +66,10 @@ class ConfigStore {
   // differs) and tells the driver. 2 unknown name or name of another profile, 3 invalid record,
   // 1 registry failure, else 0.
   int CommitProfile(const char* name, const ProfileRecord* record);
+  // Reads the profile called `name`, lets `edit` change it and stores it as CommitProfile does,
+  // all in one transaction, so values others stored meanwhile are kept. `edit` runs only when
+  // `name` finds a profile. Results as CommitProfile.
+  int UpdateProfile(const char* name, const std::function<void(ProfileRecord&)>& edit);
   // Deletes a profile and renumbers the ones above it. 2 unknown name, 4 active or only profile,
   // 1 registry failure, else 0.
   int DeleteProfile(const char* name);
@@ -84,8 +89,14 @@ class ConfigStore {
   // NumConfigs capped to the 20 profiles that can exist; 0 when unreadable.
   uint32_t ProfileCountOrZero();
   bool NameTaken(const char* name, uint32_t count);
-  // The lookups and refusals of CommitProfile and DeleteProfile; they write nothing.
-  int CheckCommit(const char* name, const ProfileRecord* record, ConfigIndex* target);
+  // Fills the record to store in place of profile `target`; false when there is none.
+  using CommitSource = std::function<bool(ConfigIndex target, ProfileRecord* record)>;
+  // CommitProfile and UpdateProfile: the lookup, the record from `source`, the checks and the
+  // write in one transaction, then the driver notification.
+  int StoreCommitted(const char* name, const CommitSource& source);
+  // The refusals of the record to store in place of profile `target`; writes nothing.
+  int CheckCommitted(const ProfileRecord& record, ConfigIndex target);
+  // The lookups and refusals of DeleteProfile; they write nothing.
   int CheckDelete(const char* name, ConfigIndex* index, uint32_t* active, uint32_t* count);
   int RenumberAfterDelete(ConfigIndex deleted, uint32_t count);
   // The writes of DeleteProfile, inside its transaction: renumbering, the count, the active

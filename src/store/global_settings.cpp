@@ -42,6 +42,26 @@ bool ThirdPartyRadioModeCommittable(uint32_t radioMode) {
   return radioMode <= 12 && radioMode != kRadioModeAdHoc;
 }
 
+// Reads a record, lets `edit` change it and stores it, all in one transaction, which is committed
+// only when `store` answers 0, so values others stored meanwhile are kept and a refusal writes
+// nothing.
+template <typename Record>
+int EditInTransaction(platform::Registry& registry, const std::function<void(Record&)>& edit,
+                      const std::function<void(Record*)>& read,
+                      const std::function<int(const Record*)>& store) {
+  platform::RegistryTransaction transaction(registry);
+  if (!transaction.began())
+    return kResultRegistryFailure;
+  Record record;
+  read(&record);
+  edit(record);
+  int result = store(&record);
+  explicit_bzero(&record, sizeof record);
+  if (result != kResultDone)
+    return result;
+  return transaction.Commit() == platform::RegStatus::kOk ? kResultDone : kResultRegistryFailure;
+}
+
 }  // namespace
 
 std::string DefaultAdminPassword() {
@@ -163,22 +183,12 @@ int GlobalSettings::ApplyGlobalConfig(const GlobalConfig* record) {
 }
 
 int GlobalSettings::UpdateGlobalConfig(const std::function<void(GlobalConfig&)>& edit) {
-  {
-    platform::RegistryTransaction transaction(access_.registry());
-    if (!transaction.began())
-      return kResultRegistryFailure;
-    GlobalConfig record;
-    ReadGlobalConfig(&record);
-    edit(record);
-    int result = StoreGlobalConfig(&record);
-    explicit_bzero(record.adminPWD, sizeof record.adminPWD);
-    if (result != kResultDone)
-      return result;
-    if (transaction.Commit() != platform::RegStatus::kOk)
-      return kResultRegistryFailure;
-  }
-  NotifyGlobalConfig();
-  return kResultDone;
+  int result = EditInTransaction<GlobalConfig>(
+      access_.registry(), edit, [this](GlobalConfig* record) { ReadGlobalConfig(record); },
+      [this](const GlobalConfig* record) { return StoreGlobalConfig(record); });
+  if (result == kResultDone)
+    NotifyGlobalConfig();
+  return result;
 }
 
 int GlobalSettings::ReadThirdPartyConfig(ThirdPartyConfig* record) {
@@ -232,6 +242,12 @@ int GlobalSettings::CommitThirdPartyConfig(const ThirdPartyConfig* record) {
   if (!ValidateThirdPartyConfig(record))
     return kResultInvalidRecord;
   return WriteThirdPartyConfig(*record) == 0 ? kResultDone : kResultRegistryFailure;
+}
+
+int GlobalSettings::UpdateThirdPartyConfig(const std::function<void(ThirdPartyConfig&)>& edit) {
+  return EditInTransaction<ThirdPartyConfig>(
+      access_.registry(), edit, [this](ThirdPartyConfig* record) { ReadThirdPartyConfig(record); },
+      [this](const ThirdPartyConfig* record) { return CommitThirdPartyConfig(record); });
 }
 
 }  // namespace zpk::store

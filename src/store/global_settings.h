@@ -64,6 +64,10 @@ class GlobalSettings {
   int WriteThirdPartyConfig(const ThirdPartyConfig& record);
   // 3 when the record is missing or invalid; 1 on a registry failure; else 0.
   int CommitThirdPartyConfig(const ThirdPartyConfig* record);
+  // Reads the stored record, lets `edit` change it and commits it as CommitThirdPartyConfig does,
+  // all in one transaction, so values others stored meanwhile are kept. Results as
+  // CommitThirdPartyConfig (nothing written unless 0).
+  int UpdateThirdPartyConfig(const std::function<void(ThirdPartyConfig&)>& edit);
 
  private:
   RegistryAccess& access_;

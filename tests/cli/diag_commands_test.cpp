@@ -4,6 +4,7 @@
 
 #include "cli/cli_runner.h"
 #include "cli/command.h"
+#include "support/temp_dir.h"
 
 namespace zpk::cli {
 namespace {
@@ -14,20 +15,16 @@ using testing::RunCli;
 class DiagCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("zpk_diag_cli_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
+    dir_ = temp_.path();
     registry_ = (dir_ / "registry.db").string();
   }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
 
   CliRun Run(std::vector<std::string> args) {
     args.insert(args.begin(), {"--registry", registry_, "--runtime-dir", (dir_ / "run").string()});
     return RunCli(args);
   }
 
+  zpk::testing::TempDir temp_;
   std::filesystem::path dir_;
   std::string registry_;
 };

@@ -11,6 +11,7 @@
 #include "cli/command.h"
 #include "platform/sqlite_registry.h"
 #include "store/registry_access.h"
+#include "support/temp_dir.h"
 
 namespace zpk::cli {
 namespace {
@@ -23,16 +24,11 @@ class ConfigCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ::unsetenv("ZPK_DEFAULT_ADMIN_PASSWORD");  // the store starts with the built-in password
-    dir_ = std::filesystem::temp_directory_path() /
-           ("zpk_cfg_cli_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
+    dir_ = temp_.path();
     ::mkdir((dir_ / "run").c_str(), 0700);  // owner-only, as the programs demand
     registry_ = (dir_ / "registry.db").string();
     password_ = File("admin", "VIDOVU\n");
   }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
 
   std::string File(const std::string& name, const std::string& content) {
     std::string path = (dir_ / name).string();
@@ -60,6 +56,7 @@ class ConfigCommandsTest : public ::testing::Test {
     return value;
   }
 
+  zpk::testing::TempDir temp_;
   std::filesystem::path dir_;
   std::string registry_;
   std::string password_;

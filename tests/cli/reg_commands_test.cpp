@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -7,6 +8,8 @@
 
 #include "cli/cli_runner.h"
 #include "cli/command.h"
+#include "support/temp_dir.h"
+#include "support/unprivileged.h"
 
 namespace zpk::cli {
 namespace {
@@ -17,20 +20,18 @@ using testing::RunCli;
 class RegCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("zpk_reg_cli_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
+    dir_ = temp_.path();
+    ::mkdir((dir_ / "run").c_str(), 0700);  // owner-only, as the programs demand
     registry_ = (dir_ / "registry.db").string();
   }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
 
   CliRun Run(std::vector<std::string> args) {
-    args.insert(args.begin(), {"--registry", registry_});
+    // A runtime folder of the test's own, which the unprivileged child owns too.
+    args.insert(args.begin(), {"--registry", registry_, "--runtime-dir", (dir_ / "run").string()});
     return RunCli(args);
   }
 
+  zpk::testing::TempDir temp_;
   std::filesystem::path dir_;
   std::string registry_;
 };
@@ -291,15 +292,16 @@ TEST_F(RegCommandsTest, ExportIsReadableByItsOwnerOnly) {
 }
 
 TEST_F(RegCommandsTest, ReadOnlyStoreRefusesChanges) {
-  if (::geteuid() == 0)
-    GTEST_SKIP() << "root ignores file permissions";
   ASSERT_EQ(Run({"reg", "add", "HKLM\\SYSTEM\\Keep"}).status, kExitOk);
   std::filesystem::permissions(registry_, std::filesystem::perms::owner_read);
-  CliRun add = Run({"reg", "add", "HKLM\\SYSTEM\\Keep", "V", "--data", "x"});
-  EXPECT_EQ(add.status, kExitFailed);
-  EXPECT_NE(add.err.find("Error: "), std::string::npos);
-  EXPECT_EQ(Run({"reg", "query", "HKLM\\SYSTEM\\Keep"}).status, kExitOk);
-  EXPECT_EQ(Run({"reg", "delete", "HKLM\\SYSTEM\\Keep"}).status, kExitFailed);
+  zpk::testing::RunUnprivileged(dir_, [&] {
+    CliRun add = Run({"reg", "add", "HKLM\\SYSTEM\\Keep", "V", "--data", "x"});
+    EXPECT_EQ(add.status, kExitFailed);
+    EXPECT_NE(add.err.find("Error: "), std::string::npos);
+    CliRun query = Run({"reg", "query", "HKLM\\SYSTEM\\Keep"});
+    EXPECT_EQ(query.status, kExitOk) << query.err;
+    EXPECT_EQ(Run({"reg", "delete", "HKLM\\SYSTEM\\Keep"}).status, kExitFailed);
+  });
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "cli/cli_runner.h"
 #include "cli/command.h"
+#include "support/temp_dir.h"
 
 namespace zpk::cli {
 namespace {
@@ -23,15 +24,10 @@ class SettingsCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ::unsetenv("ZPK_DEFAULT_ADMIN_PASSWORD");
-    dir_ = std::filesystem::temp_directory_path() /
-           ("zpk_settings_cli_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
+    dir_ = temp_.path();
     password_ = Write("password", "VIDOVU\n");
     wrongPassword_ = Write("wrong", "nope\n");
   }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
 
   std::string Write(const std::string& name, const std::string& text) {
     std::string path = (dir_ / name).string();
@@ -59,6 +55,7 @@ class SettingsCommandsTest : public ::testing::Test {
     return run.out;
   }
 
+  zpk::testing::TempDir temp_;
   std::filesystem::path dir_;
   std::string password_;
   std::string wrongPassword_;

@@ -13,6 +13,8 @@
 #include "platform/memory_registry.h"
 #include "platform/version.h"
 #include "store/registry_access.h"
+#include "support/temp_dir.h"
+#include "support/unprivileged.h"
 
 namespace zpk::diag {
 namespace {
@@ -152,15 +154,8 @@ TEST(DiagReportTest, RegistryValuesAndProfileKeys) {
 
 class ReportFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / ("zpk-report-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override {
-    ::chmod(dir_.c_str(), 0700);
-    std::filesystem::remove_all(dir_);
-  }
-  std::filesystem::path dir_;
+  zpk::testing::TempDir temp_;
+  std::filesystem::path dir_ = temp_.path();
 };
 
 TEST_F(ReportFileTest, WritesCrLfLinesCutTo159Characters) {
@@ -176,12 +171,10 @@ TEST_F(ReportFileTest, WritesCrLfLinesCutTo159Characters) {
 TEST_F(ReportFileTest, MissingFolderOrReadOnlyFileFails) {
   EXPECT_FALSE(WriteReport((dir_ / "missing" / "r.txt").string(), {"x"}));
   EXPECT_FALSE(WriteReport(dir_.string(), {"x"}));  // a folder cannot be written as a file
-  if (::geteuid() == 0)
-    GTEST_SKIP() << "permissions do not stop root";
   const std::string path = (dir_ / "ro.txt").string();
   std::ofstream(path) << "x";
   ::chmod(path.c_str(), 0400);
-  EXPECT_FALSE(WriteReport(path, {"x"}));
+  zpk::testing::RunUnprivileged(dir_, [&] { EXPECT_FALSE(WriteReport(path, {"x"})); });
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ namespace zpk::e2e {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 std::vector<std::string> Lines(const std::string& text, const char* separator = "\n") {
   std::vector<std::string> lines;
@@ -74,8 +75,11 @@ TEST_F(DiagE2eTest, PingLoopbackThreeTimesAndTheServiceLogsStartAndStop) {
       },
       std::chrono::seconds(5)))
       << ReadFile(logFile_);
+}
 
-  // Bad input is refused before anything is sent or saved.
+TEST_F(DiagE2eTest, PingRefusesBadInputBeforeSendingOrSaving) {
+  StartSimulator();
+  Connect();
   for (const char* bad : {"0.1.2.3", "256.1.1.1", "1.2.3", "1.2.3.4.5"}) {
     EXPECT_EQ(Zpkctl({"ping", bad, "--count", "1"}).first, 1) << bad;
     EXPECT_THAT(LastError(), HasSubstr("Invalid Destination IP Address.")) << bad;
@@ -85,6 +89,9 @@ TEST_F(DiagE2eTest, PingLoopbackThreeTimesAndTheServiceLogsStartAndStop) {
   EXPECT_EQ(Zpkctl({"ping", "127.0.0.1", "--count", "1", "--timeout", "40000"}).first, 1);
   EXPECT_THAT(LastError(), HasSubstr("MODIFICATION ERROR"));
   EXPECT_EQ(Zpkctl({"ping", "127.0.0.1", "--payload", "100"}).first, 2);
+  // Nothing of the refused values was saved.
+  ASSERT_EQ(Zpkctl({"report", dir_ + "/r.txt"}).first, 0) << LastError();
+  EXPECT_THAT(ReadFile(dir_ + "/r.txt"), Not(HasSubstr("timeout 40000")));
 }
 
 TEST_F(DiagE2eTest, PingWithoutDestinationAnswersFromTheAccessPointOnLoopback) {

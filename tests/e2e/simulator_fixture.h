@@ -20,6 +20,7 @@
 #include "platform/sqlite_registry.h"
 #include "platform/unix_socket.h"
 #include "store/record_io.h"
+#include "support/temp_dir.h"
 
 namespace zpk::e2e {
 
@@ -38,8 +39,7 @@ inline std::string ReadFile(const std::string& path) {
 class SimulatorFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/zpke2eXXXXXX";
-    dir_ = mkdtemp(pattern);
+    dir_ = temp_.path();
     registry_ = dir_ + "/registry.db";
     runtime_ = dir_ + "/run";
   }
@@ -47,7 +47,6 @@ class SimulatorFixture : public ::testing::Test {
     if (sim_)
       sim_->Stop();
     sim_.reset();
-    std::filesystem::remove_all(dir_);
   }
 
   // Runs zpkctl on `registry` to completion; its exit status and standard output (the error
@@ -100,6 +99,7 @@ class SimulatorFixture : public ::testing::Test {
     return store::AnnounceRecord(channel, index, record) ? 1 : 0;
   }
 
+  zpk::testing::TempDir temp_;
   std::string dir_, registry_, runtime_;
   std::unique_ptr<Process> sim_;
 };

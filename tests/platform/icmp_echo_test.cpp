@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace zpk::platform {
@@ -118,12 +119,17 @@ TEST(IcmpEchoTest, OwnNamespaceProducesUnreachableAndTimeouts) {
        [] { return SetLoopbackUp() && AllowDatagramSockets() && IgnoreEchoRequests(); },
        kChildTimedOut},
   };
+  // A case that cannot be set up here skips alone: the others still run and count.
+  std::string notAllowed;
   for (const auto& c : cases) {
     const int result = EchoInNamespace(c.prepare);
     if (result == kChildSkip)
-      GTEST_SKIP() << "network namespaces (or their settings) are not allowed here: " << c.what;
-    EXPECT_EQ(result, c.expected) << c.what;
+      notAllowed += std::string("; ") + c.what;
+    else
+      EXPECT_EQ(result, c.expected) << c.what;
   }
+  if (!notAllowed.empty())
+    GTEST_SKIP() << "network namespaces (or their settings) are not allowed here for" << notAllowed;
 }
 
 }  // namespace

@@ -11,39 +11,32 @@
 
 #include "platform/memory_registry.h"
 #include "platform/sqlite_registry.h"
+#include "support/temp_dir.h"
+#include "support/unprivileged.h"
 
 namespace zpk::platform {
 namespace {
-
-std::filesystem::path TempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "zpk-registry-XXXXXX").string();
-  return mkdtemp(pattern.data());
-}
 
 std::vector<uint8_t> Bytes(std::initializer_list<uint8_t> list) {
   return list;
 }
 
 // Both implementations must behave alike; every case runs on each.
-class RegistryTest : public testing::TestWithParam<std::string> {
+class RegistryTest : public ::testing::TestWithParam<std::string> {
  protected:
   void SetUp() override {
     if (GetParam() == "memory") {
       registry_ = std::make_unique<MemoryRegistry>();
     } else {
-      dir_ = TempDir();
       std::string error;
       registry_ = SqliteRegistry::Open((dir_ / "state" / "registry.db").string(), &error);
       ASSERT_NE(registry_, nullptr) << error;
     }
   }
-  void TearDown() override {
-    registry_.reset();
-    if (!dir_.empty())
-      std::filesystem::remove_all(dir_);
-  }
+  void TearDown() override { registry_.reset(); }
 
-  std::filesystem::path dir_;
+  zpk::testing::TempDir temp_;
+  std::filesystem::path dir_ = temp_.path();
   std::unique_ptr<Registry> registry_;
 };
 
@@ -148,10 +141,11 @@ TEST_P(RegistryTest, CommittedTransactionKeepsEverything) {
   EXPECT_TRUE(registry_->KeyExists("K"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Implementations, RegistryTest, testing::Values("memory", "sqlite"));
+INSTANTIATE_TEST_SUITE_P(Implementations, RegistryTest, ::testing::Values("memory", "sqlite"));
 
 TEST(SqliteRegistryTest, CreatesOwnerOnlyFileAndDirectory) {
-  auto dir = TempDir();
+  zpk::testing::TempDir temp;
+  const std::filesystem::path dir = temp.path();
   std::string error;
   auto path = dir / "new" / "registry.db";
   ASSERT_NE(SqliteRegistry::Open(path.string(), &error), nullptr) << error;
@@ -160,40 +154,40 @@ TEST(SqliteRegistryTest, CreatesOwnerOnlyFileAndDirectory) {
   EXPECT_EQ(st.st_mode & 0777, 0600u);
   ASSERT_EQ(stat(path.parent_path().c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0700u);
-  std::filesystem::remove_all(dir);
 }
 
 TEST(SqliteRegistryTest, RefusesAFileThatIsNotARegistry) {
-  auto dir = TempDir();
+  zpk::testing::TempDir temp;
+  const std::filesystem::path dir = temp.path();
   auto path = dir / "junk.db";
   std::ofstream(path) << "this is not a database, just some text that is long enough";
   std::string error;
   EXPECT_EQ(SqliteRegistry::Open(path.string(), &error), nullptr);
   EXPECT_NE(error.find("junk.db"), std::string::npos) << error;
-  std::filesystem::remove_all(dir);
 }
 
 TEST(SqliteRegistryTest, ReadOnlyStoreReadsButRefusesWrites) {
-  if (geteuid() == 0)
-    GTEST_SKIP() << "root ignores file permissions";
-  auto dir = TempDir();
-  auto path = dir / "registry.db";
-  std::string error;
-  {
+  zpk::testing::TempDir temp;
+  const std::filesystem::path dir = temp.path();
+  zpk::testing::RunUnprivileged(dir, [&] {
+    auto path = dir / "registry.db";
+    std::string error;
+    {
+      auto registry = SqliteRegistry::Open(path.string(), &error);
+      ASSERT_NE(registry, nullptr) << error;
+      ASSERT_EQ(registry->CreateKey("K"), RegStatus::kOk);
+    }
+    chmod(path.c_str(), 0400);
     auto registry = SqliteRegistry::Open(path.string(), &error);
     ASSERT_NE(registry, nullptr) << error;
-    ASSERT_EQ(registry->CreateKey("K"), RegStatus::kOk);
-  }
-  chmod(path.c_str(), 0400);
-  auto registry = SqliteRegistry::Open(path.string(), &error);
-  ASSERT_NE(registry, nullptr) << error;
-  EXPECT_TRUE(registry->KeyExists("K"));
-  EXPECT_EQ(registry->CreateKey("L"), RegStatus::kFailed);
-  std::filesystem::remove_all(dir);
+    EXPECT_TRUE(registry->KeyExists("K"));
+    EXPECT_EQ(registry->CreateKey("L"), RegStatus::kFailed);
+  });
 }
 
 TEST(SqliteRegistryTest, TwoConnectionsSeeEachOthersWrites) {
-  auto dir = TempDir();
+  zpk::testing::TempDir temp;
+  const std::filesystem::path dir = temp.path();
   auto path = (dir / "registry.db").string();
   std::string error;
   auto first = SqliteRegistry::Open(path, &error);
@@ -205,7 +199,6 @@ TEST(SqliteRegistryTest, TwoConnectionsSeeEachOthersWrites) {
   RegValue value;
   ASSERT_EQ(second->QueryValue("K", "V", &value), RegStatus::kOk);
   EXPECT_EQ(value.data, Bytes({7}));
-  std::filesystem::remove_all(dir);
 }
 
 // A file system layer over the default one that counts the syncs of write-ahead logs: what a
@@ -249,7 +242,8 @@ class WalSyncCounter {
 };
 
 TEST(SqliteRegistryTest, FlushedWritesAreSyncedWhileAReaderHoldsTheLog) {
-  auto dir = TempDir();
+  zpk::testing::TempDir temp;
+  const std::filesystem::path dir = temp.path();
   auto path = (dir / "registry.db").string();
   {
     WalSyncCounter counter;
@@ -273,7 +267,6 @@ TEST(SqliteRegistryTest, FlushedWritesAreSyncedWhileAReaderHoldsTheLog) {
     sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(reader);
   }
-  std::filesystem::remove_all(dir);
 }
 
 TEST(Utf16Test, ConversionsRoundTripAndReplaceMalformedInput) {

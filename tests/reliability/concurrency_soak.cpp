@@ -35,6 +35,9 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 constexpr int kWriters = 3;
+// However slow the machine, each writer goes on after the run time until it has done this many
+// rounds: enough for an activation (every fifth round) and an add-and-delete (every fourth).
+constexpr uint32_t kMinimumRounds = 5;
 // The global field each writer owns, with the range its values come from.
 struct OwnedField {
   const char* name;
@@ -202,7 +205,9 @@ class Soak {
     const OwnedField& field = kOwnedFields[writer];
     ZpkctlRunner zpkctl = Runner("writer" + std::to_string(writer));
     std::optional<uint32_t> written;
-    for (uint32_t round = 1; !stop; ++round) {
+    uint32_t round = 1;
+    int activations = 0;
+    for (; round <= kMinimumRounds || !stop; ++round) {
       // Nobody else writes this field: a different value means a write of ours was lost.
       std::optional<uint32_t> stored = OwnedValue(zpkctl, who, field);
       if (written && stored && *stored != *written)
@@ -217,9 +222,15 @@ class Soak {
       WriteProfile(zpkctl, who, profile, round);
       if (round % 4 == 0)
         AddAndDelete(zpkctl, who, "Temp" + std::to_string(writer));
-      if (round % 5 == 0)
-        tally_.Expect(who, zpkctl.Run({"profile", "activate", profile}), "profile activate");
+      if (round % 5 == 0 &&
+          tally_.Expect(who, zpkctl.Run({"profile", "activate", profile}), "profile activate"))
+        ++activations;
     }
+    std::lock_guard lock(roundsMutex_);
+    rounds_.push_back(who + " " + std::to_string(round - 1) + " rounds, " +
+                      std::to_string(activations) + " activations");
+    if (activations == 0)
+      tally_.Error(who, "no activation went through");
   }
 
   void WriteProfile(ZpkctlRunner& zpkctl, const std::string& who, const std::string& profile,
@@ -270,6 +281,8 @@ class Soak {
       std::cerr << error << "\n";
     std::cout << seconds_ << " s, " << tally_.operations() << " zpkctl runs, " << errors.size()
               << " errors\n";
+    for (const std::string& rounds : rounds_)
+      std::cout << rounds << "\n";
     if (!errors.empty()) {
       std::string kept = "/tmp/zpk-soak-" + std::to_string(getpid()) + ".db";
       std::error_code ignored;
@@ -284,6 +297,8 @@ class Soak {
   std::string adminFile_;
   std::unique_ptr<e2e::Process> simulator_;
   Tally tally_;
+  std::mutex roundsMutex_;
+  std::vector<std::string> rounds_;
 };
 
 }  // namespace

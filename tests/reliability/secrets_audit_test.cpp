@@ -19,6 +19,10 @@
 namespace zpk::reliability {
 namespace {
 
+constexpr int kOk = 0;
+constexpr int kFailed = 1;
+constexpr int kUsage = 2;
+
 const std::string kParmsKey = "HKLM\\SYSTEM\\CurrentControlSet\\Services\\MRW_CF\\MRWCF1\\Parms";
 
 struct Secret {
@@ -53,6 +57,23 @@ std::string Hex(const std::string& text, const char* separator) {
   return hex;
 }
 
+// A registry file's text as 8-bit characters with its hex lists joined: the file is UTF-16LE and
+// wraps long lists ("\" at the end of a line), which would hide a secret's hex from the search.
+std::string RegistryFileText(const std::string& utf16) {
+  std::string text;
+  for (size_t i = 0; i + 1 < utf16.size(); i += 2)
+    text += utf16[i];
+  std::string joined;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const size_t next = text.find_first_not_of("\r\n ", i + 1);
+    if (text[i] == '\\' && i + 1 < text.size() && (text[i + 1] == '\r' || text[i + 1] == '\n'))
+      i = (next == std::string::npos ? text.size() : next) - 1;
+    else
+      joined += text[i];
+  }
+  return joined;
+}
+
 std::string Lower(std::string text) {
   for (char& c : text)
     c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -72,6 +93,8 @@ class SecretsAuditTest : public e2e::SimulatorFixture {
         {WriteSecretFile(Path("default"), store::DefaultAdminPassword()),
          File("Audit-Admin-Password-3X6")});
     ASSERT_EQ(Run({"reg", "import", e2e::Source("sim/installer.reg")}).status, 0);
+    // The demo's Office profile (profile 1) connects, so that ping and renew do their work.
+    ASSERT_EQ(Run({"reg", "import", e2e::Source("sim/office_profile.reg")}).status, 0);
     ASSERT_EQ(Run({"log-level", "set", "Text(High)"}).status, 0);
     StartSimulator({"--log-file", Path("ib_queue.log")});
   }
@@ -79,14 +102,16 @@ class SecretsAuditTest : public e2e::SimulatorFixture {
   std::string Path(const std::string& name) const { return dir_ + "/" + name; }
   const std::string& File(const std::string& secret) { return files_.at(secret); }
 
-  ZpkctlResult Run(const std::vector<std::string>& args) {
+  // Runs zpkctl, audits what it printed and expects `status` (a refusal's output counts only
+  // when it was a refusal, a listing's only when it listed).
+  ZpkctlResult Run(const std::vector<std::string>& args, int status = kOk) {
     ZpkctlResult result = zpkctl_->Run(args);
-    Audit(::testing::PrintToString(args), result);
+    Audit(::testing::PrintToString(args), result, status);
     return result;
   }
-  ZpkctlResult RunAsAdmin(const std::vector<std::string>& args) {
+  ZpkctlResult RunAsAdmin(const std::vector<std::string>& args, int status = kOk) {
     ZpkctlResult result = zpkctl_->RunAsAdmin(args);
-    Audit(::testing::PrintToString(args), result);
+    Audit(::testing::PrintToString(args), result, status);
     return result;
   }
   // The command's text and its --json document.
@@ -96,7 +121,16 @@ class SecretsAuditTest : public e2e::SimulatorFixture {
     Run(args);
   }
 
-  void Audit(const std::string& where, const ZpkctlResult& result) {
+  // The file the product wrote, which must hold `known` (so that an empty or missing file
+  // cannot pass the audit).
+  std::string Written(const std::string& name, const std::string& known) {
+    const std::string text = e2e::ReadFile(Path(name));
+    EXPECT_NE(text.find(known), std::string::npos) << name << " lacks " << known << ":\n" << text;
+    return text;
+  }
+
+  void Audit(const std::string& where, const ZpkctlResult& result, int status) {
+    EXPECT_EQ(result.status, status) << where << ": " << result.err;
     ExpectNoSecret(where + " (output)", result.out);
     ExpectNoSecret(where + " (errors)", result.err);
   }
@@ -147,6 +181,15 @@ TEST_F(SecretsAuditTest, NoSecretLeavesTheStoreInAnyOutput) {
   for (const char* profile : {"Psk", "Wep", "Peap", "Fast"})
     EXPECT_EQ(Run({"profile", "activate", profile}).status, 0) << profile;
 
+  // The report dumps the profile in force, the last one activated.
+  Run({"report", Path("report.txt")});
+
+  // Back on the network the simulator serves: ping and renew run to their end.
+  EXPECT_EQ(Run({"profile", "activate", "Office"}).status, 0);
+  ASSERT_TRUE(e2e::Eventually(
+      [&] { return zpkctl_->Run({"status"}).out.find("Connected to Office") != std::string::npos; },
+      std::chrono::seconds(20)));
+
   // Every verb, as text and as JSON.
   for (const char* profile : {"Psk", "Wep", "Peap", "Fast"})
     RunBoth({"profile", "show", profile});
@@ -170,31 +213,34 @@ TEST_F(SecretsAuditTest, NoSecretLeavesTheStoreInAnyOutput) {
   RunAsAdmin({"export", Path("settings.zpk")});
   RunBoth({"fileinfo", Path("settings.zpk")});
   Run({"reg", "export", "HKLM\\SYSTEM", Path("tree.reg")});
-  Run({"report", Path("report.txt")});
 
   // Refusals after bad input name the problem, never the secret typed.
   RunAsAdmin({"profile", "add", "Long", "WEPType=WPA2 PSK", "--passphrase-file",
-              File("Audit-Refused-Passphrase-1Z9-much-too-long-for-any-wpa-pass-phrase")});
-  RunAsAdmin({"profile", "set", "Wep", "--wep-key", "3=" + File("Audit-Bad-WepKey")});
-  RunAsAdmin({"--json", "profile", "set", "Wep", "--wep-key", "3=" + File("Audit-Bad-WepKey")});
-  Run({"profile", "add", "Guess", "--admin-password-file", File("Audit-Wrong-Guess-5T0")});
+              File("Audit-Refused-Passphrase-1Z9-much-too-long-for-any-wpa-pass-phrase")},
+             kFailed);
+  RunAsAdmin({"profile", "set", "Wep", "--wep-key", "3=" + File("Audit-Bad-WepKey")}, kUsage);
+  RunAsAdmin({"--json", "profile", "set", "Wep", "--wep-key", "3=" + File("Audit-Bad-WepKey")},
+             kUsage);
+  Run({"profile", "add", "Guess", "--admin-password-file", File("Audit-Wrong-Guess-5T0")}, kFailed);
   Run({"--json", "global", "set", "RoamTrigger=60", "--admin-password-file",
-       File("Audit-Wrong-Guess-5T0")});
+       File("Audit-Wrong-Guess-5T0")},
+      kFailed);
 
   // Files the product wrote. The settings file is also read with its byte scrambling undone.
   std::string settings = e2e::ReadFile(Path("settings.zpk"));
-  ASSERT_FALSE(settings.empty());
   ExpectNoSecret("the settings file", settings);
   for (char& c : settings)
     c = static_cast<char>(c ^ store::kFileScrambleByte);
+  EXPECT_THAT(settings, ::testing::HasSubstr("<ConfigName>Fast</ConfigName>"));
   ExpectNoSecret("the settings file's text", settings);
-  ExpectNoSecret("the registry file", e2e::ReadFile(Path("tree.reg")));
-  ExpectNoSecret("the report", e2e::ReadFile(Path("report.txt")));
+  const std::string tree = RegistryFileText(e2e::ReadFile(Path("tree.reg")));
+  EXPECT_THAT(tree, ::testing::HasSubstr("\"Save1\"=hex:"));
+  ExpectNoSecret("the registry file", tree);
+  ExpectNoSecret("the report", Written("report.txt", "Config Dump Fast"));
   sim_->Stop();
-  ExpectNoSecret("the logging service's file", e2e::ReadFile(Path("ib_queue.log")));
+  ExpectNoSecret("the logging service's file", Written("ib_queue.log", "PING_START"));
   ExpectNoSecret("the simulator's log",
-                 e2e::ReadFile(Path("sim.err")) + e2e::ReadFile(Path("sim.out")));
-  EXPECT_THAT(e2e::ReadFile(Path("report.txt")), ::testing::HasSubstr("Config Dump Fast"));
+                 Written("sim.err", "dhcp: renewed") + e2e::ReadFile(Path("sim.out")));
 }
 
 }  // namespace

@@ -46,6 +46,10 @@ constexpr uint32_t kActiveBeyondCount = 5;
 // Without --max-delay-ms a kill comes within this many zpkctl runs' time, so that it falls
 // anywhere in the first few operations however fast the machine is.
 constexpr int kRunsPerKillWindow = 6;
+// A run proves something only when the children's writes went through: at least one in this many
+// kills, and at least one kill inside a write. Kills inside a write are common: the window spans
+// a few zpkctl runs and most of them write.
+constexpr int kKillsPerRequiredWrite = 4;
 
 struct Options {
   int kills = 100;
@@ -76,6 +80,11 @@ struct Shared {
   std::atomic<int> damaged;
   // Operations the children finished before they were killed.
   std::atomic<long> operations;
+  // Writes zpkctl carried out (exit status 0) and writes it refused or failed.
+  std::atomic<long> writes;
+  std::atomic<long> failedWrites;
+  // Set while a write's zpkctl runs: a kill then lands inside a write.
+  std::atomic<int> writing;
 };
 
 std::string ConfigKey(int index) {
@@ -195,15 +204,15 @@ class Operations {
           BootstrapDamagedTree();
           break;
         case 6:
-          zpkctl_.RunAsAdmin({"import", importFile_, "--replace"});
+          WriteAsAdmin({"import", importFile_, "--replace"});
           break;
         case 7:
-          zpkctl_.RunAsAdmin({"global", "set", "RoamTrigger=" + std::to_string(50 + random_() % 41),
-                              "PingDelay=" + std::to_string(random_() % 5000)});
+          WriteAsAdmin({"global", "set", "RoamTrigger=" + std::to_string(50 + random_() % 41),
+                        "PingDelay=" + std::to_string(random_() % 5000)});
           break;
         default:
-          zpkctl_.RunAsAdmin({"global", "set", "--new-admin-password-file",
-                              workspace_.adminFiles()[random_() % workspace_.adminFiles().size()]});
+          WriteAsAdmin({"global", "set", "--new-admin-password-file",
+                        workspace_.adminFiles()[random_() % workspace_.adminFiles().size()]});
           break;
       }
       ++shared_.operations;
@@ -220,7 +229,17 @@ class Operations {
     return names.empty() ? "Default" : names[random_() % names.size()];
   }
 
-  void Add() { zpkctl_.RunAsAdmin(workspace_.AddProfileArgs(FreshName(), random_)); }
+  // One write through zpkctl, flagged while it runs and counted by its outcome.
+  ZpkctlResult Write(const std::vector<std::string>& args, bool asAdmin = false) {
+    shared_.writing = 1;
+    ZpkctlResult result = asAdmin ? zpkctl_.RunAsAdmin(args) : zpkctl_.Run(args);
+    shared_.writing = 0;
+    ++(result.status == 0 ? shared_.writes : shared_.failedWrites);
+    return result;
+  }
+  ZpkctlResult WriteAsAdmin(const std::vector<std::string>& args) { return Write(args, true); }
+
+  void Add() { WriteAsAdmin(workspace_.AddProfileArgs(FreshName(), random_)); }
 
   // Deletes a profile in the middle of the list, with every profile selected for auto-profile
   // so that the deletion shifts the selection.
@@ -229,16 +248,16 @@ class Operations {
     if (names.size() < 3)
       return;
     uint32_t everyProfile = (uint32_t{1} << (names.size() + 1)) - 1;
-    zpkctl_.Run({"reg", "add", kGlobalConfigKey, "autoProfile", "--type", "dword", "--data",
-                 std::to_string(everyProfile)});
-    zpkctl_.RunAsAdmin({"profile", "delete", names[names.size() / 2]});
+    Write({"reg", "add", kGlobalConfigKey, "autoProfile", "--type", "dword", "--data",
+           std::to_string(everyProfile)});
+    WriteAsAdmin({"profile", "delete", names[names.size() / 2]});
   }
 
-  void Rename() { zpkctl_.RunAsAdmin({"profile", "rename", AnyName(), FreshName()}); }
+  void Rename() { WriteAsAdmin({"profile", "rename", AnyName(), FreshName()}); }
 
   void Activate() {
     std::string name = random_() % 5 == 0 ? "ThirdPartyConfig" : AnyName();
-    zpkctl_.Run({"profile", "activate", name});
+    Write({"profile", "activate", name});
   }
 
   // Damages the tree as a broken installation leaves it (ActiveConfig beyond the profiles, a rate
@@ -248,12 +267,13 @@ class Operations {
     if (names.empty())
       return;
     shared_.damaged = 1;
-    zpkctl_.Run({"reg", "add", kConfigsKey, "ActiveConfig", "--type", "dword", "--data",
-                 std::to_string(names.size() + kActiveBeyondCount)});
-    zpkctl_.Run({"reg", "add", ConfigKey(static_cast<int>(1 + random_() % names.size())), "BitRate",
-                 "--type", "dword", "--data", kBadBitRate});
-    zpkctl_.Run({"reg", "add", kParmsKey, "InstallKey", "--type", "dword", "--data", "1"});
-    if (zpkctl_.Run({"profile", "list"}).status == 0)
+    Write({"reg", "add", kConfigsKey, "ActiveConfig", "--type", "dword", "--data",
+           std::to_string(names.size() + kActiveBeyondCount)});
+    Write({"reg", "add", ConfigKey(static_cast<int>(1 + random_() % names.size())), "BitRate",
+           "--type", "dword", "--data", kBadBitRate});
+    Write({"reg", "add", kParmsKey, "InstallKey", "--type", "dword", "--data", "1"});
+    // The listing runs the start-up repair, a write of its own.
+    if (Write({"profile", "list"}).status == 0)
       shared_.damaged = 0;
   }
 
@@ -336,6 +356,7 @@ int Run(const Options& options) {
   new (shared) Shared{};
   std::mt19937 random(options.seed);
   const KnownSecrets known = secrets.All();
+  int killsInWrites = 0;
   auto started = std::chrono::steady_clock::now();
   for (int kill = 1; kill <= options.kills; ++kill) {
     uint32_t childSeed = random();
@@ -346,7 +367,9 @@ int Run(const Options& options) {
     }
     setpgid(child, child);
     std::this_thread::sleep_for(std::chrono::milliseconds(random() % maxDelayMs));
+    killsInWrites += shared->writing.load();
     KillChild(child);
+    shared->writing = 0;
     if (shared->damaged) {
       RepairDamage(zpkctl);
       shared->damaged = 0;
@@ -374,8 +397,15 @@ int Run(const Options& options) {
   double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   std::cout << options.kills << " kills (seed " << options.seed << ") after " << shared->operations
-            << " finished operations (kills within " << maxDelayMs
+            << " finished operations, " << shared->writes << " writes done and "
+            << shared->failedWrites << " refused; " << killsInWrites
+            << " kills inside a write (kills within " << maxDelayMs
             << " ms), every tree consistent (" << seconds << " s)\n";
+  if (shared->writes < options.kills / kKillsPerRequiredWrite || killsInWrites == 0) {
+    std::cerr << "too few writes went through (at least " << options.kills / kKillsPerRequiredWrite
+              << " and one kill inside a write needed): the run proves nothing\n";
+    return 1;
+  }
   return 0;
 }
 

@@ -199,8 +199,8 @@ TEST_F(SettingsFileTest, ExportedTreeHasTheFileOrder) {
 }
 
 TEST_F(SettingsFileTest, ExportedTextIsWellFormedForLibxml2) {
-  if (std::system("command -v xmllint >/dev/null 2>&1") != 0)
-    GTEST_SKIP() << "xmllint not installed";
+  ASSERT_EQ(std::system("command -v xmllint >/dev/null 2>&1"), 0)
+      << "xmllint is missing: scripts/setup.sh installs it (libxml2-utils)";
   Records records(3);
   SetName(records.profiles[0].ConfigName, store::kNameWidth, "A&B <C> \"D\"");
   SetName(records.profiles[1].SSID, store::kNameWidth, "x\ry\tz");

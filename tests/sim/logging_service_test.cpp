@@ -15,6 +15,7 @@
 #include "platform/memory_registry.h"
 #include "platform/paths.h"
 #include "platform/pipe_client.h"
+#include "support/temp_dir.h"
 
 namespace zpk::sim {
 namespace {
@@ -24,18 +25,13 @@ namespace fs = std::filesystem;
 class LoggingServiceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("zpk-logsvc-" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
     logPath_ = (dir_ / "log.txt").string();
     service_ = std::make_unique<LoggingService>(dir_.string(), LoggingOptions{logPath_, false});
     std::string error;
     ASSERT_TRUE(service_->Start(&error)) << error;
     pipePath_ = platform::PipeSocketPath(dir_.string(), diag::kLogPipeName);
   }
-  void TearDown() override {
-    service_.reset();
-    fs::remove_all(dir_);
-  }
+  void TearDown() override { service_.reset(); }
 
   std::string Log() {
     std::ifstream in(logPath_);
@@ -59,7 +55,8 @@ class LoggingServiceTest : public ::testing::Test {
     return result;
   }
 
-  fs::path dir_;
+  zpk::testing::TempDir temp_;
+  fs::path dir_ = temp_.path();
   std::string logPath_;
   std::string pipePath_;
   std::unique_ptr<LoggingService> service_;

@@ -245,6 +245,42 @@ TEST_F(ConfigStoreTest, CommitProfileRenamesInPlaceAndRefusesTakenNames) {
   EXPECT_EQ(store_.CommitProfile("Renamed", &record), kResultInvalidRecord);
 }
 
+TEST_F(ConfigStoreTest, UpdateProfileEditsTheStoredRecord) {
+  Seed({"A", "B", "C"}, 3);
+  // A field stored by someone else is kept; the edit renames the active profile in place and
+  // the driver is sent it.
+  ProfileRecord other = Profile("C");
+  std::strcpy(other.ClientName, "elsewhere");
+  ASSERT_EQ(store_.CommitProfile("C", &other), kResultDone);
+  driver_.sent.clear();
+  EXPECT_EQ(store_.UpdateProfile("C",
+                                 [](ProfileRecord& r) {
+                                   std::strcpy(r.ConfigName, "Renamed");
+                                   std::strcpy(r.SSID, "edited");
+                                 }),
+            kResultDone);
+  ProfileRecord stored{};
+  store_.ReadProfile(3, &stored);
+  EXPECT_STREQ(stored.ConfigName, "Renamed");
+  EXPECT_STREQ(stored.SSID, "edited");
+  EXPECT_STREQ(stored.ClientName, "elsewhere");
+  auto changed = driver_.SetCommands(adapter::kCmdSettingsChanged);
+  ASSERT_EQ(changed.size(), 1u);
+  EXPECT_EQ(changed[0].buffer[8], 3);
+
+  // An unknown name never reaches the edit; a taken name or an invalid result stores nothing.
+  bool edited = false;
+  EXPECT_EQ(store_.UpdateProfile("C", [&](ProfileRecord&) { edited = true; }), kResultBadName);
+  EXPECT_FALSE(edited);
+  auto before = Snapshot();
+  EXPECT_EQ(
+      store_.UpdateProfile("Renamed", [](ProfileRecord& r) { std::strcpy(r.ConfigName, "A"); }),
+      kResultBadName);
+  EXPECT_EQ(store_.UpdateProfile("Renamed", [](ProfileRecord& r) { r.TxPower = 7; }),
+            kResultInvalidRecord);
+  EXPECT_EQ(Snapshot(), before);
+}
+
 TEST_F(ConfigStoreTest, CommitProfileTellsTheDriver) {
   Seed({"A", "B", "C"}, 2);
   // The active profile is activated again.

@@ -199,5 +199,28 @@ TEST_F(GlobalSettingsTest, ThirdPartyReadCheckAndCommit) {
   EXPECT_EQ(std::memcmp(&stored, &record, sizeof stored), 0);
 }
 
+TEST_F(GlobalSettingsTest, UpdateThirdPartyConfigEditsTheStoredRecord) {
+  ThirdPartyConfig record;
+  globals_.ReadThirdPartyConfig(&record);
+  record.BitRate = 108;
+  ASSERT_EQ(globals_.CommitThirdPartyConfig(&record), kResultDone);
+  EXPECT_EQ(globals_.UpdateThirdPartyConfig([](ThirdPartyConfig& r) { r.TxPower = 20; }),
+            kResultDone);
+  ThirdPartyConfig stored;
+  globals_.ReadThirdPartyConfig(&stored);
+  EXPECT_EQ(+stored.TxPower, 20u);
+  EXPECT_EQ(+stored.BitRate, 108u);
+
+  // A refused record writes nothing.
+  EXPECT_EQ(globals_.UpdateThirdPartyConfig([](ThirdPartyConfig& r) {
+    r.TxPower = 50;
+    r.RadioMode = 7;
+  }),
+            kResultInvalidRecord);
+  globals_.ReadThirdPartyConfig(&stored);
+  EXPECT_EQ(+stored.TxPower, 20u);
+  EXPECT_EQ(+stored.RadioMode, 10u);
+}
+
 }  // namespace
 }  // namespace zpk::store

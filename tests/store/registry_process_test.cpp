@@ -21,6 +21,7 @@
 #include "store/global_settings.h"
 #include "store/record_io.h"
 #include "store/store_results.h"
+#include "support/temp_dir.h"
 
 namespace zpk::store {
 namespace {
@@ -46,13 +47,7 @@ ProfileRecord Profile(char fill, uint32_t number) {
 
 class RegistryProcessTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "zpk-processes-XXXXXX").string();
-    dir_ = mkdtemp(pattern.data());
-    path_ = (dir_ / "registry.db").string();
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
+  void SetUp() override { path_ = (dir_ / "registry.db").string(); }
 
   std::unique_ptr<platform::SqliteRegistry> Open() {
     std::string error;
@@ -61,7 +56,8 @@ class RegistryProcessTest : public ::testing::Test {
     return registry;
   }
 
-  std::filesystem::path dir_;
+  zpk::testing::TempDir temp_;
+  std::filesystem::path dir_ = temp_.path();
   std::string path_;
 };
 
@@ -248,6 +244,9 @@ TEST_F(RegistryProcessTest, RacingProfileOperationsLeaveAWholeProfileList) {
   }
   constexpr int kProcesses = 3;
   constexpr auto kRunTime = std::chrono::milliseconds(1500);
+  // However slow the machine, each process races through this many whole rounds (each with its
+  // activations) after the run time, if it has not done so within it.
+  constexpr int kMinimumRounds = 5;
   int start[2];
   ASSERT_EQ(pipe(start), 0);
   pid_t workers[kProcesses];
@@ -256,7 +255,7 @@ TEST_F(RegistryProcessTest, RacingProfileOperationsLeaveAWholeProfileList) {
       ProcessStore own(registry);
       int wrong = 0;
       auto end = std::chrono::steady_clock::now() + kRunTime;
-      for (int round = 0; std::chrono::steady_clock::now() < end; ++round)
+      for (int round = 0; round < kMinimumRounds || std::chrono::steady_clock::now() < end; ++round)
         wrong += ProfileRound(own.store, "W" + std::to_string(w) + "_" + std::to_string(round));
       return wrong == 0 ? 0 : 1;
     });

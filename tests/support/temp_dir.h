@@ -1,23 +1,36 @@
 #pragma once
 
 #include <stdlib.h>
+#include <string.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 namespace zpk::testing {
 
-// A temporary directory, removed with everything in it.
+// A temporary directory of its own (mkdtemp), removed with everything in it. Throws when none can
+// be made, so that the test using it fails instead of working in a shared or missing folder.
 class TempDir {
  public:
   TempDir() {
-    char pattern[] = "/tmp/zpktestXXXXXX";
-    path_ = mkdtemp(pattern);
+    std::string pattern = (std::filesystem::temp_directory_path() / "zpktestXXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr)
+      throw std::runtime_error("cannot make a temporary folder from " + pattern + ": " +
+                               strerror(errno));
+    path_ = pattern;
   }
-  ~TempDir() { std::filesystem::remove_all(path_); }
+  ~TempDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
   const std::string& path() const { return path_; }
+  std::filesystem::path operator/(const std::string& name) const {
+    return std::filesystem::path(path_) / name;
+  }
 
  private:
   std::string path_;

@@ -3,6 +3,7 @@ loopback access point, Renew IP and Reconnect on their worker, the administrator
 Import/Export, and the report of "Dump Location..." against the command line's.
 Pings go to loopback only (the simulated access point answers on 127.0.0.1)."""
 import os
+import re
 import time
 
 import pyatspi
@@ -65,6 +66,14 @@ def wait_view(h, sheet, name):
     return e2e.eventually(lambda: view_marker_showing(h, sheet, name), 15, "the %s view" % name)
 
 
+def switch_view(h, sheet, name):
+    """Shows the view `name`; the seconds it took."""
+    start = time.monotonic()
+    choose_view(h, sheet, name)
+    wait_view(h, sheet, name)
+    return time.monotonic() - start
+
+
 def set_text(h, root, accessible_name, text):
     roles = (pyatspi.ROLE_TEXT, pyatspi.ROLE_PASSWORD_TEXT)
     edit = e2e.eventually(lambda: h.find(root, lambda n: n.getRole() in roles and
@@ -110,7 +119,8 @@ def case_ping(h):
 
 
 def case_renew(h):
-    process, sheet = open_view(h, "Ping Tools")
+    process, sheet = open_view(h, "Status")
+    before = switch_view(h, sheet, "Ping Tools")
     h.click(h.button(sheet, "Renew IP"))
     wait_line(h, sheet, "---End Release/Renew---", 60)
     lines = output_lines(h, sheet)
@@ -119,15 +129,14 @@ def case_renew(h):
     # The reconnect's waits take seconds; meanwhile the window answers at once.
     h.click(h.button(sheet, "Reconnect"))
     wait_line(h, sheet, "disabling radio", 15)
-    start = time.monotonic()
-    choose_view(h, sheet, "Status")
-    wait_view(h, sheet, "Status")
-    switched = time.monotonic() - start
-    print("view switch during the reconnect: %.2f s" % switched)
+    switched = switch_view(h, sheet, "Status")
+    print("view switch before and during the reconnect: %.2f s, %.2f s" % (before, switched))
     if "---End Reconnect---" in output_lines(h, sheet):
         raise e2e.Failure("the reconnect ended before the view switch could be measured")
-    if switched > 3.0:
-        raise e2e.Failure("the window took %.1f s to switch views during a reconnect" % switched)
+    # A reconnect on the window thread would block it for seconds.
+    if switched > before + e2e.BLOCKED_MARGIN_SECONDS:
+        raise e2e.Failure("the window took %.2f s to switch views during a reconnect, %.2f s "
+                          "before" % (switched, before))
     choose_view(h, sheet, "Ping Tools")
     wait_line(h, sheet, "---End Reconnect---", 60)
     h.screenshot("diagnostics_renew")
@@ -185,6 +194,19 @@ def comparable(lines):
     return [l.split(b", rssi ")[0] if l.startswith(b"channel ") else l for l in lines]
 
 
+# Report lines known from sim/default_environment.json (the Office network and the adapter), so
+# that a fault shared by the window and zpkctl, which build the report alike, still shows.
+KNOWN_REPORT_LINES = [
+    rb"ZPK v[0-9.]+ Driver v3\.04\.17",                 # driverVersion 3.4.17
+    rb"channel 36, rssi -[0-9]+ ",
+    rb"Client Name:.* IP: 127\.20\.0\.[0-9]+",         # leased from the Office subnet
+    rb"Client MAC: 00\.17\.23\.0a\.0b\.0c",
+    rb" AP Name:AP-3F-East IP: 127\.20\.0\.1",
+    rb"AP MAC: 00\.11\.22\.33\.44\.55",
+    rb"Profile Name: Office",
+]
+
+
 def case_report(h):
     process, sheet = open_view(h, "Utilities")
     h.click(h.button(sheet, "Dump Location..."))
@@ -198,7 +220,10 @@ def case_report(h):
     h.click(h.button(chooser, "Save"))
     e2e.eventually(lambda: os.path.exists(path) and os.path.getsize(path) > 0, 30,
                    "the window's report")
-    time.sleep(1)  # the worker closes the file after its last line
+    # The button stays disabled until the worker has written and closed the file.
+    dump = h.button(sheet, "Dump Location...")
+    e2e.eventually(lambda: dump.getState().contains(pyatspi.STATE_ENABLED), 30,
+                   "Dump Location... enabled again")
     command_path = os.path.join(h.dir, "command_report.txt")
     h.ctl("report", command_path)
     window, command = report_lines(path), report_lines(command_path)
@@ -206,4 +231,8 @@ def case_report(h):
         raise e2e.Failure("the reports differ:\n%s\n----\n%s" % (window, command))
     if window[0] != b"***Diagnostics***" or b"---End Diagnostics---" not in window:
         raise e2e.Failure("report %s" % window)
+    missing = [known for known in KNOWN_REPORT_LINES
+               if not [line for line in window if re.fullmatch(known, line)]]
+    if missing:
+        raise e2e.Failure("the report lacks %s:\n%s" % (missing, window))
     h.stop_zpk(process)

@@ -4,6 +4,7 @@ registry and runtime directory; every process it starts is stopped when it ends.
 
 Usage: atspi_e2e.py CASE ZPK ZPKCTL MRWSIMD SOURCE_DIR SCREENSHOT_DIR
 """
+import fnmatch
 import importlib
 import json
 import os
@@ -27,6 +28,24 @@ WINDOW_TITLE = "Kestu Connection Manager"
 
 class Failure(Exception):
     pass
+
+
+class Skipped(Exception):
+    """A case that cannot run here: ctest counts exit status 77 as skipped."""
+
+
+SKIPPED = 77
+
+
+def skip_allowed(source, name):
+    """Whether a skip of the test `name` may stand: always, except under continuous integration
+    (ZPK_CI), where tests/allowed_skips.txt must name it."""
+    if not os.environ.get("ZPK_CI"):
+        return True
+    with open(os.path.join(source, "tests", "allowed_skips.txt")) as allowed:
+        patterns = [line.split()[0] for line in allowed
+                    if line.strip() and not line.lstrip().startswith("#")]
+    return any(fnmatch.fnmatchcase(name, pattern) for pattern in patterns)
 
 
 def eventually(condition, limit, what):
@@ -333,19 +352,22 @@ def case_radio(h):
     h.stop_zpk(process)
 
 
-def case_silent(h):
-    h.start_simulator()
-    process = h.start_zpk()
-    h.wait_label("Status: Connected to Office", 30)
-    h.send_fault("silent")
-    time.sleep(REFRESH_SECONDS + 1)  # a refresh is now stuck on the silent device
-    # Each tab is done when something of its page shows.
-    markers = {"Diagnostics": (pyatspi.ROLE_PUSH_BUTTON, "About"),
+# What a blocked window thread may add to a switch of tab or view and still pass: well below the
+# second and a half and more that work on the window thread costs, well above the noise of a
+# loaded machine. Each bound adds it to the same switch measured before the fault.
+BLOCKED_MARGIN_SECONDS = 1.0
+
+# Each tab is done when something of its page shows.
+TAB_MARKERS = {"Diagnostics": (pyatspi.ROLE_PUSH_BUTTON, "About"),
                "Configuration": (pyatspi.ROLE_PUSH_BUTTON, "Manage Profiles"),
                "Status": (pyatspi.ROLE_LABEL, "IP:")}
+
+
+def tab_switch_seconds(h, names):
+    """Selects the tabs `names` in turn; the seconds each took, sorted."""
     timings = []
-    for name in ["Diagnostics", "Configuration", "Status", "Diagnostics", "Status"]:
-        role, prefix = markers[name]
+    for name in names:
+        role, prefix = TAB_MARKERS[name]
         start = time.monotonic()
         h.select_tab(name)
         eventually(lambda: h.find(h.window, lambda n: n.getRole() == role and
@@ -353,10 +375,23 @@ def case_silent(h):
                                   n.getState().contains(pyatspi.STATE_SHOWING)),
                    5, name + " page")
         timings.append(time.monotonic() - start)
-    timings.sort()
-    print("tab switches (s):", ", ".join("%.3f" % t for t in timings))
-    if timings[len(timings) // 2] > 0.3:
-        raise Failure("tab switches took %s s while the adapter is silent" % timings)
+    return sorted(timings)
+
+
+def case_silent(h):
+    h.start_simulator()
+    process = h.start_zpk()
+    h.wait_label("Status: Connected to Office", 30)
+    tabs = ["Diagnostics", "Configuration", "Status", "Diagnostics", "Status"]
+    before = tab_switch_seconds(h, tabs)
+    h.send_fault("silent")
+    time.sleep(REFRESH_SECONDS + 1)  # a refresh is now stuck on the silent device
+    during = tab_switch_seconds(h, tabs)
+    print("tab switches before and while the adapter is silent (s):", before, during)
+    median = len(tabs) // 2
+    if during[median] > before[median] + BLOCKED_MARGIN_SECONDS:
+        raise Failure("tab switches took %s s while the adapter is silent, %s s before" %
+                      (during, before))
     h.stop_zpk(process)
 
 
@@ -431,6 +466,14 @@ def main():
     harness = Harness(zpk, zpkctl, mrwsimd, source, shots)
     try:
         CASES[case](harness)
+    except Skipped as reason:
+        name = "window_atspi." + case
+        if skip_allowed(source, name):
+            print("skipped:", reason)
+            return SKIPPED
+        print("FAILED: %s skipped under ZPK_CI and is not in tests/allowed_skips.txt: %s" %
+              (name, reason))
+        return 1
     except (Failure, Exception) as failure:
         print("FAILED: %s: %s" % (type(failure).__name__, failure))
         for name in sorted(os.listdir(harness.dir)):

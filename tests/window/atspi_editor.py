@@ -79,7 +79,9 @@ def choose_in_row(h, sheet, table, row, label, entry, opens_dialog=False):
     if entry not in entries:
         raise Failure('no "%s" among %s' % (entry, entries))
     h.click(combo)
-    time.sleep(0.5)
+    eventually(lambda: [item for item in h.descendants(combo)
+                        if item.getRole() == pyatspi.ROLE_LIST_ITEM and showing(item)], 15,
+               'the list of "%s" open' % label)
     keys("Home", *(["Down"] * entries.index(entry)), "Return")
     if opens_dialog:
         return
@@ -139,9 +141,9 @@ def case_editor_office(h):
     eventually(lambda: not showing(sheet), 15, "the sheet to close")
 
     # The main page's profile drop-down: the new profile is the next one.
-    pick_next_profile(eventually(lambda: h.find(h.window, lambda n: n.getRole() ==
-                                                 pyatspi.ROLE_COMBO_BOX and showing(n)),
-                                 20, "the profile combo box"))
+    pick_next_profile(h, eventually(lambda: h.find(h.window, lambda n: n.getRole() ==
+                                                    pyatspi.ROLE_COMBO_BOX and showing(n)),
+                                    20, "the profile combo box"))
     eventually(lambda: active_config(h) == 2, 20, "the new profile active")
     wait_connected(h, NEW_PROFILE)
     if json.loads(h.ctl("--json", "status").stdout).get("ssid") != "Office":
@@ -237,7 +239,9 @@ def pick_with_keys(h, sheet, table, entry):
     if entry not in entries:
         raise Failure('no "%s" among %s' % (entry, entries))
     keys("alt+Down")
-    time.sleep(0.5)
+    eventually(lambda: [item for item in h.descendants(combo)
+                        if item.getRole() == pyatspi.ROLE_LIST_ITEM and showing(item)], 15,
+               'the list with "%s" open' % entry)
     keys("Home", *(["Down"] * entries.index(entry)), "Return")
     eventually(lambda: h.find(table, lambda n: n.name == entry and showing(n)), 15,
                '"%s" in the list' % entry)

@@ -6,7 +6,7 @@ import time
 
 import pyatspi
 
-from atspi_e2e import Failure, eventually
+from atspi_e2e import BLOCKED_MARGIN_SECONDS, Failure, eventually, tab_switch_seconds
 
 CONFIGS_KEY = "HKLM\\SYSTEM\\CurrentControlSet\\Services\\MRW_CF\\MRWCF1\\Parms\\Configs"
 ADMIN_PASSWORD = "VIDOVU"
@@ -30,16 +30,16 @@ def scan_rows(h, dialog):
     return [tuple(table.getAccessibleAt(r, c).name for c in range(3)) for r in range(table.nRows)]
 
 
-def expected_networks(h):
-    """SSID -> security label, as zpkctl's scan (the same classification) reports them."""
-    result = h.ctl("--json", "scan")
-    document = json.loads(result.stdout)
-    networks = document["networks"] if isinstance(document, dict) else document
-    labels = {}
-    for network in networks:
-        if network["ssid"]:
-            labels[network["ssid"]] = network.get("security") or network.get("securityLabel")
-    return labels
+# The Security cells of the networks in sim/default_environment.json that a scan lists (the
+# hidden Backroom shows no SSID and no row), written from the beacons' elements and the scan
+# rules' labels rather than from any classification of the product's: "None" without privacy,
+# else the name-table label of the security type the last element gives.
+EXPECTED_SECURITY = {
+    "Office": "WPA2 PSK",   # wpa2-psk: RSN, PSK, CCMP -> 5
+    "Guest": "None",        # open: no privacy
+    "Corp": "WPA2 AES",     # wpa2-eap: RSN, 802.1X, CCMP -> 6
+    "Cafe-Weak": "WPA2 PSK",  # wpa-psk-tkip+wpa2-psk: WPA TKIP PSK (3), then RSN PSK CCMP -> 5
+}
 
 
 def open_configuration(h, process):
@@ -63,31 +63,23 @@ def wait_rows(h, dialog, count):
 
 def case_scan_list(h):
     h.start_simulator()
-    labels = expected_networks(h)
     process = h.start_zpk()
     open_configuration(h, process)
     h.screenshot("mainpage")
+    before = max(tab_switch_seconds(h, ["Diagnostics", "Configuration"]))
     dialog = open_scan(h, process)
-    # The window answers at once while the first scan waits for its results.
-    timings = []
-    for name, role, marker in [("Diagnostics", pyatspi.ROLE_PUSH_BUTTON, "About"),
-                               ("Configuration", pyatspi.ROLE_PUSH_BUTTON, "Manage Profiles")]:
-        start = time.monotonic()
-        h.select_tab(name)
-        eventually(lambda: h.find(h.window, lambda n: n.getRole() == role and
-                                  n.name.startswith(marker) and showing(n)), 5, name)
-        timings.append(time.monotonic() - start)
-    print("tab switches during the scan (s):", ", ".join("%.3f" % t for t in timings))
-    if max(timings) > 1.0:
-        raise Failure("tab switches took %s s during the scan" % timings)
-    rows = wait_rows(h, dialog, len(labels))
+    # The window answers as fast as before while the first scan waits for its results.
+    during = max(tab_switch_seconds(h, ["Diagnostics", "Configuration"]))
+    print("tab switches before and during the scan (s): %.3f, %.3f" % (before, during))
+    if during > before + BLOCKED_MARGIN_SECONDS:
+        raise Failure("a tab switch took %.3f s during the scan, %.3f s before" % (during, before))
+    rows = wait_rows(h, dialog, len(EXPECTED_SECURITY))
     print("scan rows:", rows)
     if rows[0][0] != "Office":
         raise Failure("the active network is not on top: %s" % rows)
     shown = {ssid: security for ssid, _, security in rows}
-    want = {ssid: ("None" if label in ("Open", "None") else label) for ssid, label in labels.items()}
-    if shown != want:
-        raise Failure("rows %s, expected %s" % (shown, want))
+    if shown != EXPECTED_SECURITY or len(rows) != len(EXPECTED_SECURITY):
+        raise Failure("rows %s, expected %s" % (rows, EXPECTED_SECURITY))
     if any(not rssi.lstrip("-").isdigit() for _, rssi, _ in rows):
         raise Failure("RSSI cells %s" % rows)
     h.screenshot("scan")
@@ -152,13 +144,20 @@ def active_config(h):
     return int(output.split()[-1], 16)
 
 
-def pick_next_profile(combo):
+def combo_entries(h, combo, only_showing=False):
+    """The entries of a combo box's list, in order (only those on screen: the list is open)."""
+    return [n.name for n in h.descendants(combo)
+            if n.getRole() in (pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_MENU_ITEM) and
+            (showing(n) or not only_showing)]
+
+
+def pick_next_profile(h, combo):
     """The arrow at the right edge of the main page's profile drop-down opens the list; Down and
     Enter pick the profile after the active one."""
     extents = combo.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     subprocess.run(["xdotool", "mousemove", "--sync", str(extents.x + extents.width - 8),
                     str(extents.y + extents.height // 2), "click", "1"], check=True, timeout=30)
-    time.sleep(0.5)
+    eventually(lambda: combo_entries(h, combo, only_showing=True), 10, "the profile list open")
     key("Down", "Return")
 
 
@@ -179,9 +178,10 @@ def case_choose_profile(h):
     open_configuration(h, process)
     combo = eventually(lambda: h.find(h.window, lambda n: n.getRole() == pyatspi.ROLE_COMBO_BOX
                                       and showing(n)), 20, "the profile combo box")
-    eventually(lambda: combo.name or True, 5, "combo")
+    eventually(lambda: combo_entries(h, combo) == ["Office", "Guest"], 20,
+               "the combo box listing Office and Guest")
     before = active_config(h)
-    pick_next_profile(combo)
+    pick_next_profile(h, combo)
     eventually(lambda: active_config(h) == 2, 20, "ActiveConfig 2 (was %d)" % before)
     wait_connected(h, "Guest")
     h.stop_zpk(process)

@@ -3,16 +3,12 @@ harness of tests/mrwd), DHCP from dnsmasq, and the status page showing the profi
 address. Needs root for the namespaces; without it the case is skipped."""
 import os
 import subprocess
-import sys
 
-from atspi_e2e import Failure, eventually
-
-SKIPPED = 77
+from atspi_e2e import Failure, Skipped, eventually
 
 
 def skip(reason):
-    print("skipped:", reason)
-    sys.exit(SKIPPED)
+    raise Skipped(reason)
 
 
 def start_segment(h):

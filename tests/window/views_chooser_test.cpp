@@ -136,20 +136,21 @@ TEST_F(ChooserViewTest, StorePagesListTheFolderWithEveryControlNamed) {
   SaveScreenshot(dialog, QStringLiteral("certificate_chooser_en"));
 }
 
-TEST_F(ChooserViewTest, SpanishTextsFit) {
-  QTranslator translator;
-  ASSERT_TRUE(app::LoadLanguageModule(translator, 3082));
-  QApplication::installTranslator(&translator);
-  app::TranslatedTexts spanish(texts_);
-  CertificateChooserDialog dialog(ChooserMode::kUser, {}, spanish);
-  dialog.show();
-  EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Certificados"));
-  QTreeWidget* list = List(dialog, 0);
-  ASSERT_TRUE(list);
-  EXPECT_EQ(Headers(*list), (QStringList{"Emitido para", "Emitido por", "Caduca"}));
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-  SaveScreenshot(dialog, QStringLiteral("certificate_chooser_es"));
-  QApplication::removeTranslator(&translator);
+TEST_F(ChooserViewTest, TranslatedTextsShowAndFit) {
+  app::TranslatedTexts translated(texts_);
+  for (const testing::Language& language : testing::kLanguages) {
+    testing::ScopedLanguage shown(language);
+    CertificateChooserDialog dialog(ChooserMode::kUser, {}, translated);
+    dialog.show();
+    if (std::string_view(language.suffix) == "es") {
+      EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Certificados"));
+      QTreeWidget* list = List(dialog, 0);
+      ASSERT_TRUE(list);
+      EXPECT_EQ(Headers(*list), (QStringList{"Emitido para", "Emitido por", "Caduca"}));
+    }
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    SaveScreenshot(dialog, QStringLiteral("certificate_chooser_") + language.suffix);
+  }
 }
 
 TEST_F(ChooserViewTest, UserAndFilePagesShowTheirColumnsAndTheStoredName) {

@@ -34,15 +34,14 @@
 #include "pages/diagnostics/signal_history_chart.h"
 #include "platform/memory_registry.h"
 #include "store/fake_driver.h"
+#include "support/temp_dir.h"
 #include "window/translation_check.h"
+#include "window/view_test_support.h"
 
 namespace zpk::diagnostics {
 namespace {
 
-void SaveScreenshot(QWidget& widget, const QString& name) {
-  QDir().mkpath(QStringLiteral(ZPK_SCREENSHOT_DIR));
-  widget.grab().save(QStringLiteral(ZPK_SCREENSHOT_DIR "/views_%1.png").arg(name));
-}
+using zpk::testing::SaveScreenshot;
 
 template <typename Widget>
 Widget* Named(QWidget& root, const QString& accessibleName) {
@@ -332,12 +331,33 @@ TEST_F(DiagnosticsViewsTest, UtilitiesViewAndTheDebugLevel) {
   EXPECT_EQ(reopened->currentText(), QStringLiteral("Serial(Medium)"));
 }
 
+TEST_F(DiagnosticsViewsTest, TextsFitInEveryLanguage) {
+  app::TranslatedTexts translated(texts_);
+  const DiagnosticsServices services{translated, *session_, *engine_, prompt_, gate_};
+  controls::OffThread calls(QStringLiteral("test calls"));
+  for (const zpk::testing::Language& language : zpk::testing::kLanguages) {
+    zpk::testing::ScopedLanguage shown(language);
+    const QString suffix = QString::fromLatin1(language.suffix);
+    DiagnosticsPage page(services);
+    page.resize(560, 520);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !page.statusModel().profileLine().empty(); }, 20000));
+    for (auto [view, name] : {std::pair{View::kStatus, "status"},
+                              {View::kPingTools, "ping"},
+                              {View::kUtilities, "utilities"}}) {
+      page.SelectView(view);
+      SaveScreenshot(page, QStringLiteral("diagnostics_%1_fit_%2").arg(name, suffix));
+    }
+    ImportExportDialog dialog(services, calls);
+    dialog.show();
+    SaveScreenshot(dialog, QStringLiteral("diagnostics_import_export_fit_") + suffix);
+  }
+}
+
 TEST_F(DiagnosticsViewsTest, ImportExportDialogNeedsAdministratorMode) {
   controls::OffThread calls(QStringLiteral("test calls"));
-  const std::string file = (std::filesystem::temp_directory_path() /
-                            ("zpk-views-" + std::to_string(::getpid()) + "-\xc3\xa9t\xc3\xa9.mrw"))
-                               .string();
-  std::filesystem::remove(file);
+  zpk::testing::TempDir dir;
+  const std::string file = dir / "\xc3\xa9t\xc3\xa9.mrw";
   ImportExportDialog dialog(Services(), calls);
   dialog.show();
   EXPECT_EQ(Named<QPushButton>(dialog, QStringLiteral("Import")) != nullptr, true);

@@ -139,6 +139,7 @@ TEST_F(EditorViewTest, ProfileViewEditsAndCommitsAProfile) {
   EXPECT_EQ(edit_->maxLength(), 64);
   Type("Passphrase", QStringLiteral("sesame-street"));
   EXPECT_EQ(ValueOf("Passphrase"), QStringLiteral("*************"));
+  testing::ExpectSecretHidden(*page, QStringLiteral("sesame-street"), "the pass phrase typed");
   SaveScreenshot(*page, QStringLiteral("editor_profile_en"));
 
   // Enter commits and stays on the page.
@@ -151,6 +152,29 @@ TEST_F(EditorViewTest, ProfileViewEditsAndCommitsAProfile) {
   EXPECT_EQ(store::GetPassphrase(stored), "sesame-street");
   EXPECT_EQ(ValueOf("Passphrase"), QStringLiteral("******"));
   EXPECT_FALSE(commit_->isEnabled());
+  testing::ExpectSecretHidden(*page, QStringLiteral("sesame-street"), "the pass phrase stored");
+  for (const auto& message : prompt_.messages)
+    EXPECT_EQ(message.text.find("sesame-street"), std::string::npos) << message.text;
+}
+
+TEST_F(EditorViewTest, PendingAndRefusedValuesSaySo) {
+  Seed({"Office"});
+  auto page = Page();
+  auto note = [this](const QString& label) {
+    return list_->item(RowOf(label), 1)->data(Qt::AccessibleDescriptionRole).toString();
+  };
+  EXPECT_EQ(note("SSID"), QString());
+  Type("SSID", QStringLiteral("Changed"));
+  EXPECT_EQ(note("SSID"), QStringLiteral("Changed, not committed yet"));
+  EXPECT_TRUE(list_->item(RowOf("SSID"), 1)->font().bold());
+  // The box would take 32 characters; the field takes 16: the 17th is not taken.
+  Type("Client Name", QString(17, QLatin1Char('c')));
+  EXPECT_EQ(ValueOf("Client Name"), QString(16, QLatin1Char('c')));
+  EXPECT_EQ(note("Client Name"), QStringLiteral("Too long for this field: not taken"));
+  SaveScreenshot(*page, QStringLiteral("editor_refused_en"));
+  QTest::mouseClick(commit_, Qt::LeftButton);
+  EXPECT_EQ(Shown(), std::vector<std::string>{"Error: Profile configuration invalid."});
+  EXPECT_EQ(note("SSID"), QStringLiteral("Changed, not committed yet"));
 }
 
 TEST_F(EditorViewTest, ControlsFollowAdministratorModeAndDeleteRefusesTheActiveProfile) {
@@ -205,6 +229,20 @@ TEST_F(EditorViewTest, StoredPreferencesSizeTheButtonsAndTheRows) {
     EXPECT_EQ(button->height(), 44);
   EXPECT_EQ(list_->font().pixelSize(), 25);
   EXPECT_EQ(list_->rowHeight(0), list_->fontMetrics().height() + 20);
+}
+
+TEST_F(EditorViewTest, TextsFitInEveryLanguage) {
+  Seed({"Office", "Guest"}, 2);
+  app::TranslatedTexts translated(texts_);
+  for (const testing::Language& language : testing::kLanguages) {
+    testing::ScopedLanguage shown(language);
+    Services().cache.ReloadConfigs();
+    ProfileEditorPage page(Services(), translated, prompt_, adminMode_, settings_, *this, layout_);
+    page.resize(640, 460);
+    page.show();
+    page.Activate();
+    SaveScreenshot(page, QStringLiteral("editor_profile_fit_") + language.suffix);
+  }
 }
 
 TEST_F(EditorViewTest, ThirdPartyViewShowsItsFourRows) {

@@ -145,7 +145,8 @@ TEST_F(MainPageViewTest, RefillingTheListActivatesNothingAndAPickActivates) {
   size_t announced = driver().SetCount(adapter::kCmdSettingsChanged);
   page->Activate();
   ASSERT_TRUE(WaitFor([this] { return combo_->currentText() == QStringLiteral("Lab"); }));
-  QTest::qWait(50);
+  // An activation that the refill set off would be queued by now: wait until it has run.
+  ASSERT_TRUE(WaitFor([&page] { return !page->profileWorkBusy(); }));
   EXPECT_EQ(ActiveConfig(), 3u);
   EXPECT_EQ(driver().SetCount(adapter::kCmdSettingsChanged), announced);
 
@@ -189,6 +190,28 @@ TEST_F(MainPageViewTest, ScanDialogListsNetworksActiveOnTop) {
   EXPECT_EQ(rows, (QStringList{"Office -58 WPA2 PSK", "Guest -71 None", "Corp -80 WPA2 AES",
                                "Lab -65 WPA2 PSK"}));
   EXPECT_EQ(dialog.list().topLevelItemCount(), 0) << "rows do not outlive the showing";
+}
+
+TEST_F(MainPageViewTest, TextsFitInEveryLanguage) {
+  for (const testing::Language& language : testing::kLanguages) {
+    testing::ScopedLanguage shown(language);
+    const QString suffix = QString::fromLatin1(language.suffix);
+    auto page = Page();
+    SaveScreenshot(*page, QStringLiteral("mainpage_fit_") + suffix);
+    connection::ScanDialog& dialog = page->scanDialog();
+    WhenShown(dialog, [&] {
+      WaitFor([&] { return dialog.list().topLevelItemCount() == 4; });
+      SaveScreenshot(dialog, QStringLiteral("scan_fit_") + suffix);
+      dialog.reject();
+    });
+    dialog.Run();
+    connection::ProfileNameDialog name(session_->store(), session_->cache(), prompt_, texts_);
+    WhenShown(name, [&] {
+      SaveScreenshot(name, QStringLiteral("profile_name_fit_") + suffix);
+      name.reject();
+    });
+    name.Run(connection::ProfilePreset{"Guest", 0, 0});
+  }
 }
 
 TEST_F(MainPageViewTest, ScanDialogShowsItIsBusyUntilTheScanEnds) {

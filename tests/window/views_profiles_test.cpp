@@ -100,7 +100,25 @@ TEST_F(GlobalsViewTest, RowsShowTheStoredValuesAndFollowAdministratorMode) {
   EXPECT_EQ(edit_->echoMode(), QLineEdit::Password);
   EXPECT_TRUE(edit_->text().isEmpty());
   EXPECT_EQ(edit_->maxLength(), 120);
+  Type(GlobalsRow::kAdminPassword, QStringLiteral("Audit-Admin-9Z4"));
+  testing::ExpectSecretHidden(*page, QStringLiteral("Audit-Admin-9Z4"),
+                              "the administrator password typed");
   SaveScreenshot(*page, QStringLiteral("globals"));
+}
+
+TEST_F(GlobalsViewTest, TextsFitInEveryLanguage) {
+  app::TranslatedTexts translated(texts_);
+  app::TranslatedTexts translatedAll(allTexts_);
+  for (const testing::Language& language : testing::kLanguages) {
+    testing::ScopedLanguage shown(language);
+    GlobalsPage page(Services(), translated, prompt_, adminMode_);
+    page.resize(560, 420);
+    page.show();
+    SaveScreenshot(page, QStringLiteral("globals_fit_") + language.suffix);
+    ChannelSelectDialog dialog(translatedAll, 0x421 | 1u << 20);
+    dialog.show();
+    SaveScreenshot(dialog, QStringLiteral("channel_select_fit_") + language.suffix);
+  }
 }
 
 TEST_F(GlobalsViewTest, CommitShowsTheRangeMessagesInOrder) {

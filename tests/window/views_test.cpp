@@ -24,6 +24,7 @@
 #include "app/about_box.h"
 #include "app/app_texts.h"
 #include "app/login_page.h"
+#include "app/password_prompt.h"
 #include "app/sheet_style.h"
 #include "app/status_poller.h"
 #include "app/translated_texts.h"
@@ -348,6 +349,25 @@ TEST_F(PageViewsTest, EnterOnTheLoginPageLogsInWithoutClosingTheSheet) {
   SaveScreenshot(sheet, QStringLiteral("login_en"));
 }
 
+TEST_F(PageViewsTest, PasswordsTypedAtTheLoginPageAndThePromptNeverShow) {
+  const QString secret = QStringLiteral("Audit-Login-Secret-5K");
+  app::AdminMode mode(false);
+  FakeChecks checks;
+  QDialog sheet;
+  (new QVBoxLayout(&sheet))->addWidget(new app::LoginPage(mode, checks, texts_, &sheet));
+  sheet.show();
+  auto* typed = sheet.findChild<QLineEdit*>();
+  ASSERT_TRUE(typed);
+  QTest::keyClicks(typed, secret);
+  testing::ExpectSecretHidden(sheet, secret, "the login page");
+  app::PasswordPrompt prompt(mode, checks, texts_);
+  prompt.show();
+  typed = prompt.findChild<QLineEdit*>();
+  ASSERT_TRUE(typed);
+  QTest::keyClicks(typed, secret);
+  testing::ExpectSecretHidden(prompt, secret, "the password prompt");
+}
+
 TEST(FontHeightTest, TheConfiguredHeightReachesEveryWindow) {
   const QFont before = QApplication::font();
   app::Preferences preferences;
@@ -406,6 +426,38 @@ TEST_F(PageViewsTest, AboutBoxHidesMissingLines) {
   EXPECT_TRUE(shown.contains(QStringLiteral("ZPK: 48.3.2.33")));
   EXPECT_FALSE(shown.join(QLatin1Char('|')).contains(QStringLiteral("Driver:")));
   SaveScreenshot(about, QStringLiteral("about_en"));
+}
+
+TEST_F(PageViewsTest, TextsFitInEveryLanguage) {
+  for (const testing::Language& language : testing::kLanguages) {
+    testing::ScopedLanguage shown(language);
+    const QString suffix = QString::fromLatin1(language.suffix);
+    connection::StatusPage status(texts_, app::SectionLayout{3, {1, 2}});
+    status.resize(520, 360);
+    status.show();
+    status.Render(connection::OfficeSnapshot(2, -58));
+    SaveScreenshot(status, QStringLiteral("status_fit_") + suffix);
+    connection::SummaryPage summary(
+        texts_, app::SectionLayout{3, {1, 2}}, [] { return true; }, 0);
+    summary.resize(520, 360);
+    summary.show();
+    summary.Render(connection::OfficeSnapshot(2, -75));
+    SaveScreenshot(summary, QStringLiteral("summary_fit_") + suffix);
+    app::AdminMode mode(false);
+    FakeChecks checks;
+    QDialog sheet;
+    (new QVBoxLayout(&sheet))->addWidget(new app::LoginPage(mode, checks, texts_, &sheet));
+    sheet.resize(420, 300);
+    sheet.show();
+    SaveScreenshot(sheet, QStringLiteral("login_fit_") + suffix);
+    app::PasswordPrompt prompt(mode, checks, texts_);
+    prompt.show();
+    SaveScreenshot(prompt, QStringLiteral("password_prompt_fit_") + suffix);
+    platform::MemoryRegistry registry;
+    app::AboutBox about(registry, texts_);
+    about.show();
+    SaveScreenshot(about, QStringLiteral("about_fit_") + suffix);
+  }
 }
 
 TEST_F(PageViewsTest, EveryTextIsTranslatedInEveryLanguage) {

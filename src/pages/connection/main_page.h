@@ -33,6 +33,8 @@ class MainPage : public QWidget {
 
   const MainPageModel& model() const { return model_; }
   const RadioSwitch& radioSwitch() const { return radio_; }
+  // A profile job runs or waits: until it has handed back, the page may still change the store.
+  bool profileWorkBusy() const { return profileWork_.busy(); }
   ScanDialog& scanDialog() { return *scanDialog_; }
 
  signals:

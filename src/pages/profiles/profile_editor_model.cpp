@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
+#include <utility>
 
 #include "pages/profiles/profiles_texts.h"
 #include "pages/profiles/store_messages.h"
 #include "session/credential_edit.h"
 #include "session/text_narrowing.h"
 #include "store/config_store.h"
+#include "store/record_fields.h"
 #include "store/store_results.h"
 #include "store/value_codes.h"
 
@@ -168,6 +171,46 @@ int CaChoicePosition(int kind) {
   }
 }
 
+// The place of a field in kProfileFields, which numbers the bits of EditedFields.
+size_t FieldBit(std::string_view name) {
+  return static_cast<size_t>(store::FindProfileField(name) - store::kProfileFields.data());
+}
+
+// The rows whose value is a record field of its own.
+constexpr std::pair<ProfileRow, std::string_view> kRowFields[] = {
+    {ProfileRow::kProfileName, "ConfigName"}, {ProfileRow::kSsid, "SSID"},
+    {ProfileRow::kClientName, "ClientName"},  {ProfileRow::kTxPower, "TxPower"},
+    {ProfileRow::kPowerSave, "PowerSave"},    {ProfileRow::kRadioMode, "RadioMode"},
+    {ProfileRow::kAuthType, "AuthType"}};
+// The security and credential rows all end up in the codes and the secret blocks, which Commit
+// rebuilds together.
+constexpr std::string_view kSecurityFields[] = {"WEPType", "EAPType", "Save1",
+                                                "Save2",   "Save3",   "Save4"};
+
+// The record fields a row's value is stored in, as bits of EditedFields.
+std::vector<size_t> FieldsOf(ProfileRow row) {
+  for (const auto& [general, name] : kRowFields) {
+    if (general == row)
+      return {FieldBit(name)};
+  }
+  std::vector<size_t> bits;
+  for (std::string_view name : kSecurityFields)
+    bits.push_back(FieldBit(name));
+  return bits;
+}
+
+// Copies the edited fields among `fields` (a record's field table) from one record to another.
+template <typename Record>
+void CopyEditedFields(const Record& from, const EditedFields& edited,
+                      std::span<const store::RecordField> fields, Record& to) {
+  for (const store::RecordField& field : fields) {
+    if (edited.test(FieldBit(field.name))) {
+      std::memcpy(reinterpret_cast<uint8_t*>(&to) + field.offset,
+                  reinterpret_cast<const uint8_t*>(&from) + field.offset, field.width);
+    }
+  }
+}
+
 void WipeCredentials(store::EapCredentials& credentials) {
   explicit_bzero(credentials.password.data(), credentials.password.size());
   explicit_bzero(credentials.pacPassword.data(), credentials.pacPassword.size());
@@ -278,7 +321,7 @@ void ProfileEditorModel::SelectEntry(int position) {
 void ProfileEditorModel::LoadSelectedEntry() {
   const DropDownEntry& entry = entries_[static_cast<size_t>(selected_)];
   commitEnabled_ = false;
-  textCut_ = {};
+  ForgetEdits();
   switch (entry.kind) {
     case DropDownEntry::Kind::kAutoProfile:
       ShowAutoProfileView();
@@ -451,7 +494,7 @@ void ProfileEditorModel::SetCaCertificate(const store::CertificateReference& ref
     return;
   ca_ = reference;
   caName_.clear();
-  MarkDirty();
+  MarkEdited(ProfileRow::kCaCert);
 }
 
 void ProfileEditorModel::SetUserCertificate(
@@ -460,7 +503,7 @@ void ProfileEditorModel::SetUserCertificate(
     return;
   userCertificate_ = hash;
   userCertificateName_.clear();
-  MarkDirty();
+  MarkEdited(ProfileRow::kUserCert);
 }
 
 // ---- Rows ----
@@ -716,6 +759,42 @@ void ProfileEditorModel::MarkDirty() {
   commitEnabled_ = settings_.adminMode;
 }
 
+void ProfileEditorModel::MarkEdited(ProfileRow row) {
+  for (size_t field : FieldsOf(row))
+    edited_.set(field);
+  MarkDirty();
+}
+
+void ProfileEditorModel::ForgetEdits() {
+  edited_.reset();
+  refusedRow_.reset();
+}
+
+RowState ProfileEditorModel::State(ProfileRow row) const {
+  if (refusedRow_ == row)
+    return RowState::kRefused;
+  for (size_t field : FieldsOf(row)) {
+    if (edited_.test(field))
+      return RowState::kPending;
+  }
+  return RowState::kStored;
+}
+
+bool ProfileEditorModel::TakeText(ProfileRow row, std::string_view utf8, char* field,
+                                  size_t width) {
+  std::array<char, store::kNameWidth> fitted{};
+  if (session::NarrowToField(utf8, fitted.data(), width).cut) {
+    // The field keeps what Commit would store; the row says that the text was not taken.
+    refusedRow_ = row;
+    MarkDirty();
+    return false;
+  }
+  std::memcpy(field, fitted.data(), width);
+  if (refusedRow_ == row)
+    refusedRow_.reset();
+  return true;
+}
+
 void ProfileEditorModel::ChangeSecurity(SecurityRow row, int position) {
   bool hadKeyRows = HasWepKeyRows(selections_);
   ChooseOffered(row, position, selections_, context_);
@@ -732,6 +811,9 @@ void ProfileEditorModel::ResetForAdHoc() {
   working_.TxPower = 0;
   working_.PowerSave = kPowerSaveCam;
   working_.AuthType = kAuthOpen;
+  for (ProfileRow row : {ProfileRow::kTxPower, ProfileRow::kPowerSave, ProfileRow::kAuthType,
+                         ProfileRow::kAuthentication})
+    MarkEdited(row);
   bool hadKeyRows = HasWepKeyRows(selections_);
   SetWpa(selections_, Wpa::kNone, context_);
   SetAuthentication(selections_, Authentication::kNone, context_);
@@ -768,7 +850,7 @@ void ProfileEditorModel::ChooseEntry(ProfileRow row, int position) {
     ChooseCertificateEntry(row, position);
     return;
   }
-  MarkDirty();
+  MarkEdited(row);
 }
 
 void ProfileEditorModel::EditText(ProfileRow row, std::string_view utf8) {
@@ -778,21 +860,22 @@ void ProfileEditorModel::EditText(ProfileRow row, std::string_view utf8) {
   int slot = WepKeySlot(row);
   if (slot >= 0) {
     wepKeys_[static_cast<size_t>(slot)].Set(session::NarrowText(utf8, nullptr), true);
-    MarkDirty();
+    MarkEdited(row);
     return;
   }
   switch (row) {
     case ProfileRow::kProfileName:
-      textCut_[0] = session::NarrowToField(utf8, working_.ConfigName, store::kNameWidth).cut;
+      if (!TakeText(row, utf8, working_.ConfigName, store::kNameWidth))
+        return;
       break;
     case ProfileRow::kSsid:
-      textCut_[1] = session::NarrowToField(utf8, working_.SSID, store::kNameWidth).cut;
+      if (!TakeText(row, utf8, working_.SSID, store::kNameWidth))
+        return;
       break;
     case ProfileRow::kClientName:
-      textCut_[2] =
-          session::NarrowToField(utf8, thirdParty ? thirdParty_.ClientName : working_.ClientName,
-                                 store::kClientNameWidth)
-              .cut;
+      if (!TakeText(row, utf8, thirdParty ? thirdParty_.ClientName : working_.ClientName,
+                    store::kClientNameWidth))
+        return;
       break;
     case ProfileRow::kUserName:
       userName_ = std::string(utf8);
@@ -826,7 +909,7 @@ void ProfileEditorModel::EditText(ProfileRow row, std::string_view utf8) {
     case ProfileRow::kTxKey:
       return;
   }
-  MarkDirty();
+  MarkEdited(row);
 }
 
 // ---- Commit ----
@@ -845,32 +928,27 @@ void ProfileEditorModel::Commit() {
   }
   if (!dirty_)
     return;
-  uint32_t formerRadioMode = 0;
+  if (refusedRow_) {
+    Refuse(TextTooLongRefusal());
+    return;
+  }
+  bool radioModeChanged = false;
   std::optional<int> result;
   if (entry.kind == DropDownEntry::Kind::kThirdParty) {
-    result = CommitThirdParty();
+    commitEnabled_ = false;
+    result = services_.globals.UpdateThirdPartyConfig([this](store::ThirdPartyConfig& stored) {
+      CopyEditedFields(thirdParty_, edited_, store::kThirdPartyFields, stored);
+    });
   } else {
-    ProfileRecord former = services_.cache.GetProfile(entry.index);
-    formerRadioMode = former.RadioMode;
-    explicit_bzero(&former, sizeof former);
-    result = CommitProfile();
+    result = CommitProfile(&radioModeChanged);
   }
   if (!result)
-    return;  // a check refused: nothing stored, the changes stay
+    return;  // refused before the store: nothing stored, the changes stay
   services_.store.FlushConfigs();
-  AfterStore(*result, formerRadioMode);
+  AfterStore(*result, radioModeChanged);
 }
 
-std::optional<int> ProfileEditorModel::CommitThirdParty() {
-  if (textCut_[2]) {
-    Refuse(TextTooLongRefusal());
-    return std::nullopt;
-  }
-  commitEnabled_ = false;
-  return services_.globals.CommitThirdPartyConfig(&thirdParty_);
-}
-
-std::optional<int> ProfileEditorModel::CommitProfile() {
+std::optional<int> ProfileEditorModel::CommitProfile(bool* radioModeChanged) {
   if (std::optional<Refusal> refusal =
           CheckSecurity(selections_, working_.RadioMode, working_.AuthType, passphrase_.text)) {
     Refuse(*refusal);
@@ -884,15 +962,38 @@ std::optional<int> ProfileEditorModel::CommitProfile() {
   if (!built)
     return std::nullopt;
   commitEnabled_ = false;
-  return services_.store.CommitProfile(oldName_.c_str(), &working_);
+  // Only the edited fields go over the profile as stored now: what others changed since it was
+  // loaded stays.
+  bool found = false;
+  int result = services_.store.UpdateProfile(oldName_.c_str(), [&](ProfileRecord& stored) {
+    found = true;
+    uint32_t former = stored.RadioMode;
+    CopyEditedFields(working_, edited_, store::kProfileFields, stored);
+    *radioModeChanged = stored.RadioMode != former;
+  });
+  if (!found && result == store::kResultBadName) {
+    ReloadAfterProfileGone();
+    return std::nullopt;
+  }
+  return result;
+}
+
+void ProfileEditorModel::ReloadAfterProfileGone() {
+  prompt_.Show(texts_.Load(kTextProfileChangedElsewhere), MessageIcon::kNone);
+  dirty_ = false;
+  RefillDropDown();
+  LoadSelectedEntry();
+}
+
+void ProfileEditorModel::RefillDropDown() {
+  services_.cache.ReloadConfigs();
+  int shown = selected_;
+  FillDropDown();
+  selected_ = std::min(shown, static_cast<int>(entries_.size()) - 1);
 }
 
 bool ProfileEditorModel::BuildCommittedRecord(ProfileRecord* record) {
   *record = working_;
-  if (textCut_[0] || textCut_[1] || textCut_[2]) {
-    Refuse(TextTooLongRefusal());
-    return false;
-  }
   std::optional<CommitCodes> codes =
       TranslateForCommit(selections_, record->WEPType, record->EAPType);
   if (!codes) {
@@ -981,7 +1082,7 @@ bool ProfileEditorModel::StoreWepKeys(ProfileRecord* record) {
   return true;
 }
 
-void ProfileEditorModel::AfterStore(int result, uint32_t formerRadioMode) {
+void ProfileEditorModel::AfterStore(int result, bool radioModeChanged) {
   const DropDownEntry entry = entries_[static_cast<size_t>(selected_)];
   if (result == store::kResultDone) {
     prompt_.InformationSound();
@@ -989,7 +1090,7 @@ void ProfileEditorModel::AfterStore(int result, uint32_t formerRadioMode) {
       oldName_.assign(working_.ConfigName, strnlen(working_.ConfigName, store::kNameWidth));
       store::ConfigIndex active = store::kThirdPartyIndex;
       services_.store.GetActiveConfig(&active, nullptr);
-      if (entry.index == active && formerRadioMode != working_.RadioMode &&
+      if (entry.index == active && radioModeChanged &&
           (settings_.notification() & kRebootWarningBit) != 0) {
         prompt_.Show(texts_.Load(kTextRebootAfterRadioMode), MessageIcon::kNone);
       }
@@ -998,11 +1099,8 @@ void ProfileEditorModel::AfterStore(int result, uint32_t formerRadioMode) {
     prompt_.Show(texts_.Load(StoreResultTextNumber(result)), MessageIcon::kNone);
   }
   dirty_ = false;
-  textCut_ = {};
-  services_.cache.ReloadConfigs();
-  int shown = selected_;
-  FillDropDown();
-  selected_ = std::min(shown, static_cast<int>(entries_.size()) - 1);
+  ForgetEdits();
+  RefillDropDown();
   if (entry.kind == DropDownEntry::Kind::kThirdParty) {
     thirdParty_ = services_.cache.GetThirdPartyConfig();
     return;
@@ -1044,19 +1142,20 @@ bool ProfileEditorModel::deleteEnabled() const {
 void ProfileEditorModel::Delete() {
   if (!deleteEnabled())
     return;
-  const DropDownEntry entry = entries_[static_cast<size_t>(selected_)];
-  store::ConfigIndex active = store::kThirdPartyIndex;
-  services_.store.GetActiveConfig(&active, nullptr);
-  if (entry.index == active) {
+  // By the name the profile was loaded under: its number may have moved since.
+  char activeName[store::kNameWidth] = {};
+  services_.store.GetActiveConfig(nullptr, activeName);
+  if (oldName_ == activeName) {
     prompt_.Show(texts_.Load(kTextDeleteActive), MessageIcon::kNone);
     return;
   }
   if (!prompt_.AskYesNo(texts_.Load(kTextDeleteQuestion), texts_.Load(kTextDeleteTitle)))
     return;
-  ProfileRecord profile = services_.cache.GetProfile(entry.index);
-  std::string name(profile.ConfigName, strnlen(profile.ConfigName, store::kNameWidth));
-  explicit_bzero(&profile, sizeof profile);
-  int result = services_.store.DeleteProfile(name.c_str());
+  int result = services_.store.DeleteProfile(oldName_.c_str());
+  if (result == store::kResultBadName) {
+    ReloadAfterProfileGone();
+    return;
+  }
   if (result != store::kResultDone)
     prompt_.Show(texts_.Load(StoreResultTextNumber(result)), MessageIcon::kNone);
   services_.cache.ReloadConfigs();
@@ -1067,13 +1166,10 @@ void ProfileEditorModel::Delete() {
 }
 
 void ProfileEditorModel::ProfileAdded() {
-  services_.cache.ReloadConfigs();
-  int shown = selected_;
-  FillDropDown();
+  RefillDropDown();
   int last = static_cast<int>(entries_.size()) - 1;
   if (last >= 0 && entries_.back().kind == DropDownEntry::Kind::kAutoProfile)
     --last;
-  selected_ = std::min(shown, static_cast<int>(entries_.size()) - 1);
   SelectEntry(last);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -16,6 +17,7 @@
 #include "pages/profiles/security_selections.h"
 #include "pages/profiles/value_editor.h"
 #include "store/credentials.h"
+#include "store/record_fields.h"
 #include "store/records.h"
 
 // The "Profile" page of the Manage Profiles sheet: one profile (or the third-party record, or
@@ -64,6 +66,15 @@ enum class ProfileRow {
   kTxKey = kUserName + static_cast<int>(CredentialRow::kTxKey),
 };
 
+// How a row's value stands to the stored profile: as loaded, changed and waiting for Commit, or
+// a typed text that was not taken because it does not fit the field (the row keeps what Commit
+// would store).
+enum class RowState { kStored, kPending, kRefused };
+
+// The fields changed since the profile or the third-party record was loaded, one bit per entry of
+// kProfileFields (the third-party fields have the same names).
+using EditedFields = std::bitset<store::kProfileFields.size()>;
+
 struct AutoProfileRow {
   store::ConfigIndex index;
   std::string name;  // UTF-8
@@ -104,6 +115,7 @@ class ProfileEditorModel {
   std::vector<ProfileRow> Rows() const;
   std::string Label(ProfileRow row) const;
   std::string Value(ProfileRow row) const;
+  RowState State(ProfileRow row) const;
   // Selects a row and offers its value editor.
   ValueEditor SelectRow(ProfileRow row) const;
   // The user picked entry `position` of the row's drop-down.
@@ -158,6 +170,10 @@ class ProfileEditorModel {
   void ChooseCertificateEntry(ProfileRow row, int position);
   void ResetForAdHoc();
   void MarkDirty();
+  void MarkEdited(ProfileRow row);
+  void ForgetEdits();
+  // Narrows a typed text into a name field; a text that does not fit is refused, not cut.
+  bool TakeText(ProfileRow row, std::string_view utf8, char* field, size_t width);
 
   bool AdHoc() const;
   bool Changeable(ProfileRow row) const;
@@ -165,14 +181,18 @@ class ProfileEditorModel {
   std::vector<std::string> Choices(ProfileRow row) const;
   int ChosenPosition(ProfileRow row) const;
 
-  // Commit steps; each returns false after telling the user why it stopped.
-  std::optional<int> CommitThirdParty();
-  std::optional<int> CommitProfile();
+  // The store's result; nullopt when the commit stopped before the store, after telling the user
+  // why.
+  std::optional<int> CommitProfile(bool* radioModeChanged);
+  // The profile was renamed or deleted since it was loaded: says so and shows the store again.
+  void ReloadAfterProfileGone();
+  // Fills the drop-down from the store again, keeping its position where it still exists.
+  void RefillDropDown();
   bool BuildCommittedRecord(store::ProfileRecord* record);
   void StoreCredentials(store::ProfileRecord* record) const;
   bool StoreWepKeys(store::ProfileRecord* record);
   void SaveAutoProfileList();
-  void AfterStore(int result, uint32_t formerRadioMode);
+  void AfterStore(int result, bool radioModeChanged);
   void Refuse(const Refusal& refusal);
 
   EditorServices& services_;
@@ -191,7 +211,8 @@ class ProfileEditorModel {
   store::ThirdPartyConfig thirdParty_{};
   std::string oldName_;  // 8-bit, as stored
   SecuritySelections selections_;
-  std::array<bool, 3> textCut_{};  // a typed name, SSID or client name did not fit
+  EditedFields edited_;
+  std::optional<ProfileRow> refusedRow_;  // a typed text that does not fit its field
 
   std::string userName_;  // UTF-8, as shown
   std::string pacFile_;   // UTF-8, as shown

@@ -1,5 +1,6 @@
 #include "pages/profiles/profile_editor_page.h"
 
+#include <QFont>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QSignalBlocker>
@@ -183,8 +184,10 @@ ProfileEditorPage::Shown ProfileEditorPage::Read(ProfileEditorModel& model, Prof
   shown.selectedEntry = model.selectedEntry();
   shown.view = model.view();
   shown.rows = model.Rows();
-  for (ProfileRow row : shown.rows)
+  for (ProfileRow row : shown.rows) {
     shown.cells.emplace_back(model.Label(row), model.Value(row));
+    shown.states.push_back(model.State(row));
+  }
   shown.autoRows = model.autoProfileRows();
   // A row that went away with the security choices gives its place to the first row.
   shown.selectedRow = wanted;
@@ -236,12 +239,27 @@ void ProfileEditorPage::RenderList() {
   for (int row = 0; row < list_->rowCount(); ++row) {
     const auto& [label, value] = shown_.cells[static_cast<size_t>(row)];
     list_->setItem(row, kPropertyColumn, NewListItem(ToQString(label)));
-    list_->setItem(row, kValueColumn, NewListItem(ToQString(value)));
+    QTableWidgetItem* valueItem = NewListItem(ToQString(value));
+    MarkValueState(*valueItem, shown_.states[static_cast<size_t>(row)]);
+    list_->setItem(row, kValueColumn, valueItem);
   }
   list_->resizeColumnToContents(kPropertyColumn);
   auto selected = std::find(shown_.rows.begin(), shown_.rows.end(), selectedRow_);
   if (selected != shown_.rows.end())
     list_->setCurrentCell(static_cast<int>(selected - shown_.rows.begin()), kValueColumn);
+}
+
+void ProfileEditorPage::MarkValueState(QTableWidgetItem& item, RowState state) {
+  if (state == RowState::kStored)
+    return;
+  QFont font = item.font();
+  font.setBold(true);
+  font.setItalic(state == RowState::kRefused);
+  item.setFont(font);
+  QString note =
+      ToQString(texts_.Load(state == RowState::kPending ? kTextValuePending : kTextValueRefused));
+  item.setToolTip(note);
+  item.setData(Qt::AccessibleDescriptionRole, note);
 }
 
 void ProfileEditorPage::RenderEditor() {

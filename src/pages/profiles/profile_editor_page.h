@@ -77,6 +77,7 @@ class ProfileEditorPage : public QWidget {
     EditorView view = EditorView::kProfile;
     std::vector<ProfileRow> rows;
     std::vector<std::pair<std::string, std::string>> cells;  // label and value of each row
+    std::vector<RowState> states;
     std::vector<AutoProfileRow> autoRows;
     ProfileRow selectedRow = ProfileRow::kProfileName;  // the row the editor is for
     ValueEditor editor;
@@ -94,6 +95,8 @@ class ProfileEditorPage : public QWidget {
   void Render();
   void RenderDropDown();
   void RenderList();
+  // Pending and refused values stand out, and say so to assistive technology.
+  void MarkValueState(QTableWidgetItem& item, RowState state);
   void RenderEditor();
   void RenderButtons();
   void SizeListRows();

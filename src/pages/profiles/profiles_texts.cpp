@@ -183,6 +183,11 @@ constexpr std::array kProfilesTexts = {
     TextEntry{kTextFileName, "File Name"},
     TextEntry{kTextSelectCert, "Select Cert"},
     TextEntry{kTextCertificateNameInvalid, "Error: Invalid certificate file name."},
+    TextEntry{kTextProfileChangedElsewhere,
+              "Error: The profile was renamed or deleted since it was loaded. The stored "
+              "profiles are shown again."},
+    TextEntry{kTextValuePending, "Changed, not committed yet"},
+    TextEntry{kTextValueRefused, "Too long for this field: not taken"},
 };
 
 constexpr std::string_view kArgument = "%1";

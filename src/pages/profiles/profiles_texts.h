@@ -181,6 +181,9 @@ inline constexpr int kTextValueLabel = 22143;
 inline constexpr int kTextFileName = 22144;
 inline constexpr int kTextSelectCert = 22145;
 inline constexpr int kTextCertificateNameInvalid = 22146;
+inline constexpr int kTextProfileChangedElsewhere = 22147;
+inline constexpr int kTextValuePending = 22148;
+inline constexpr int kTextValueRefused = 22149;
 
 std::span<const app::TextEntry> ProfilesTexts();
 

@@ -102,13 +102,20 @@ TEST_F(ProfileEditorTest, ThirdPartyViewCommitsTheThirdPartyRecord) {
   editor->EditText(R::kClientName, "station");
   Choose(*editor, R::kTxPower, "20mW");
   Choose(*editor, R::kPowerSave, "Maximum");
+  // Another writer meanwhile: what the page did not change stays as that writer stored it.
+  ASSERT_EQ(globals_.UpdateThirdPartyConfig([](store::ThirdPartyConfig& r) {
+    r.RadioMode = 5;
+    r.TxPower = 5;
+  }),
+            0);
   editor->Commit();
   EXPECT_TRUE(Shown().empty());
   store::ThirdPartyConfig stored;
   globals_.ReadThirdPartyConfig(&stored);
   EXPECT_STREQ(stored.ClientName, "station");
-  EXPECT_EQ(stored.TxPower, 20u);
-  EXPECT_EQ(stored.PowerSave, 1u);
+  EXPECT_EQ(+stored.TxPower, 20u);
+  EXPECT_EQ(+stored.PowerSave, 1u);
+  EXPECT_EQ(+stored.RadioMode, 5u);
   EXPECT_EQ(editor->Value(R::kTxPower), "20mW");
   EXPECT_FALSE(editor->dirty());
 }
@@ -408,7 +415,7 @@ TEST_F(ProfileEditorTest, CertificateRowsChooseCopyAndClearReferences) {
   }
 }
 
-TEST_F(ProfileEditorTest, TypedTextIsNarrowedAndMustFit) {
+TEST_F(ProfileEditorTest, TypedTextIsNarrowed) {
   Seed({"Name"});
   auto editor = Editor();
   editor->EditText(R::kSsid, "Caf\xC3\xA9");
@@ -418,12 +425,71 @@ TEST_F(ProfileEditorTest, TypedTextIsNarrowedAndMustFit) {
   store::ProfileRecord stored = Stored(1);
   EXPECT_STREQ(stored.SSID, "Caf\xE9");
   EXPECT_EQ(editor->Value(R::kSsid), "Caf\xC3\xA9");
+}
 
-  editor->EditText(R::kClientName, std::string(17, 'c'));
-  auto before = Snapshot();
-  editor->Commit();
-  EXPECT_EQ(Shown(), std::vector<std::string>{"Error: Profile configuration invalid."});
-  EXPECT_EQ(Snapshot(), before);
+// A text that does not fit its field is refused as it is typed: the row keeps what Commit would
+// store and says so, Commit is refused until the text fits, and the other edits stay pending.
+TEST_F(ProfileEditorTest, OverlongTextIsRefusedWhenTyped) {
+  struct Case {
+    bool thirdParty;
+    ProfileRow row;
+    size_t fits;  // characters the field takes
+    std::string storedValue;
+  };
+  const Case cases[] = {
+      {false, R::kProfileName, 32, "Name"},
+      {false, R::kSsid, 32, "Name"},
+      {false, R::kClientName, 16, ""},
+      {true, R::kClientName, 16, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.row) + (c.thirdParty ? 100 : 0));
+    prompt_.messages.clear();
+    Seed({"Name"}, c.thirdParty ? 0 : 1);
+    auto editor = Editor();
+    ASSERT_EQ(editor->view(), c.thirdParty ? EditorView::kThirdParty : EditorView::kProfile);
+    // Another text row, edited before: it stays pending through the refusals.
+    const ProfileRow other = c.row == R::kSsid ? R::kProfileName : R::kSsid;
+    if (!c.thirdParty)
+      editor->EditText(other, "ChangedSSID");
+    const std::string fitting(c.fits, 'x');
+    editor->EditText(c.row, std::string(c.fits + 1, 'x'));
+    EXPECT_EQ(editor->State(c.row), RowState::kRefused);
+    EXPECT_EQ(editor->Value(c.row), c.storedValue);
+    EXPECT_TRUE(editor->dirty());
+
+    auto before = Snapshot();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      editor->Commit();
+      EXPECT_EQ(Snapshot(), before);
+      EXPECT_EQ(editor->State(c.row), RowState::kRefused);
+      EXPECT_EQ(editor->Value(c.row), c.storedValue);
+      if (!c.thirdParty) {
+        EXPECT_EQ(editor->State(other), RowState::kPending);
+      }
+    }
+    EXPECT_EQ(Shown(), std::vector<std::string>(2, "Error: Profile configuration invalid."));
+
+    // What fits is taken and committed as shown.
+    editor->EditText(c.row, fitting);
+    EXPECT_EQ(editor->State(c.row), RowState::kPending);
+    EXPECT_EQ(editor->Value(c.row), fitting);
+    editor->Commit();
+    EXPECT_EQ(Shown().size(), 2u);
+    EXPECT_EQ(editor->State(c.row), RowState::kStored);
+    EXPECT_EQ(editor->Value(c.row), fitting);
+    if (c.thirdParty) {
+      store::ThirdPartyConfig stored;
+      globals_.ReadThirdPartyConfig(&stored);
+      EXPECT_EQ(stored.ClientName, fitting);
+    } else {
+      EXPECT_EQ(editor->State(other), RowState::kStored);
+      store::ProfileRecord stored{};
+      ASSERT_EQ(store_.ReadProfileByName(editor->Value(R::kProfileName).c_str(), &stored), 0);
+      EXPECT_EQ(editor->Value(R::kSsid), stored.SSID);
+      EXPECT_EQ(editor->Value(R::kClientName), stored.ClientName);
+    }
+  }
 }
 
 TEST_F(ProfileEditorTest, SecurityChecksComeFirst) {
@@ -479,6 +545,88 @@ TEST_F(ProfileEditorTest, StoreRefusalShowsItsMessageAndTheStoredProfile) {
   EXPECT_EQ(NameOf(1), "Renamed");
   EXPECT_STREQ(Stored(1).SSID, "New SSID");
   EXPECT_EQ(prompt_.sounds, 2);
+}
+
+// Another writer (the command line) changes the open profile between its load and Commit.
+TEST_F(ProfileEditorTest, CommitWritesTheEditsOverWhatIsStoredNow) {
+  Seed({"Home", "Work"}, 2);
+  auto editor = Editor();
+  SelectProfile(*editor, "Home");
+  editor->EditText(R::kSsid, "WindowSSID");
+  EXPECT_EQ(editor->State(R::kSsid), RowState::kPending);
+  EXPECT_EQ(editor->State(R::kClientName), RowState::kStored);
+  store::ProfileRecord other{};
+  ASSERT_EQ(store_.ReadProfileByName("Home", &other), 0);
+  std::strcpy(other.ClientName, "cli-client");
+  other.BitRate = 11;
+  ASSERT_EQ(store_.CommitProfile("Home", &other), 0);
+
+  editor->Commit();
+  EXPECT_TRUE(Shown().empty());
+  store::ProfileRecord stored = Stored(1);
+  EXPECT_STREQ(stored.SSID, "WindowSSID");
+  EXPECT_STREQ(stored.ClientName, "cli-client");
+  EXPECT_EQ(+stored.BitRate, 11u);
+  EXPECT_EQ(editor->Value(R::kClientName), "cli-client");
+  EXPECT_EQ(editor->State(R::kSsid), RowState::kStored);
+}
+
+// Commit or Delete of a profile that another writer renamed or deleted since it was loaded acts
+// on no other profile: the page says so and shows what is stored.
+TEST_F(ProfileEditorTest, ActingOnAProfileThatWentAwayReloads) {
+  struct Writer {
+    const char* what;
+    std::function<void(store::ConfigStore&)> change;
+    std::vector<std::string> entriesAfter;
+  };
+  const Writer writers[] = {
+      {"rename",
+       [](store::ConfigStore& store) {
+         store::ProfileRecord record{};
+         ASSERT_EQ(store.ReadProfileByName("Home", &record), 0);
+         std::strcpy(record.ConfigName, "Office");
+         ASSERT_EQ(store.CommitProfile("Home", &record), 0);
+       },
+       {"Office", "Work", "Spare"}},
+      {"delete",
+       [](store::ConfigStore& store) { ASSERT_EQ(store.DeleteProfile("Home"), 0); },
+       {"Work", "Spare"}},
+  };
+  const std::pair<const char*, std::function<void(ProfileEditorModel&)>> actions[] = {
+      {"commit", [](ProfileEditorModel& editor) { editor.Commit(); }},
+      {"delete", [](ProfileEditorModel& editor) { editor.Delete(); }},
+  };
+  for (const Writer& writer : writers) {
+    for (const auto& [action, act] : actions) {
+      SCOPED_TRACE(std::string(writer.what) + " then " + action);
+      prompt_.messages.clear();
+      prompt_.answers = {app::Answer::kYes};
+      Seed({"Home", "Work", "Spare"}, 2);
+      auto editor = Editor();
+      SelectProfile(*editor, "Home");
+      editor->EditText(R::kSsid, "WindowSSID");
+      writer.change(store_);
+      // Some other page reloads the shared cache meanwhile.
+      Services().cache.ReloadConfigs();
+      auto before = Snapshot();
+
+      act(*editor);
+      EXPECT_EQ(Shown(), std::vector<std::string>{"Error: The profile was renamed or deleted "
+                                                  "since it was loaded. The stored profiles are "
+                                                  "shown again."});
+      EXPECT_EQ(Snapshot(), before);
+      EXPECT_FALSE(editor->dirty());
+      std::vector<std::string> names;
+      for (const DropDownEntry& entry : editor->entries())
+        names.push_back(entry.name);
+      EXPECT_EQ(names, writer.entriesAfter);
+      // The drop-down and the list show the same stored profile.
+      const DropDownEntry& shown = editor->entries()[static_cast<size_t>(editor->selectedEntry())];
+      EXPECT_EQ(editor->Value(R::kProfileName), shown.name);
+      EXPECT_EQ(editor->Value(R::kSsid), std::string(Stored(shown.index).SSID));
+      EXPECT_EQ(editor->State(R::kSsid), RowState::kStored);
+    }
+  }
 }
 
 TEST_F(ProfileEditorTest, UncommittedChangesAreAskedAbout) {
