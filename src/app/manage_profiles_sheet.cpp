@@ -6,6 +6,7 @@
 #include "app/app_texts.h"
 #include "app/login_page.h"
 #include "app/sheet_style.h"
+#include "controls/sheet_tab_keys.h"
 #include "pages/connection/profile_name_dialog.h"
 #include "pages/profiles/certificate_chooser_dialog.h"
 #include "pages/profiles/profiles_texts.h"
@@ -50,6 +51,7 @@ ManageProfilesSheet::ManageProfilesSheet(AdminMode& adminMode, AdminChecks& chec
     tabs_->addTab(new LoginPage(adminMode, checks, texts, tabs_),
                   QString::fromStdString(texts.Load(kTextAdminLoginTab)));
   }
+  controls::AddTabSwitchKeys(*tabs_);
   connect(tabs_, &QTabWidget::currentChanged, this, &ManageProfilesSheet::TabChanged);
 }
 

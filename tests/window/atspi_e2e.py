@@ -456,6 +456,7 @@ CASES = {"connected": case_connected, "spanish": case_spanish, "japanese": case_
          "editor_delete_active": area_case("atspi_editor", "case_editor_delete_active"),
          "quit_editor_message": area_case("atspi_editor", "case_quit_editor_message"),
          "editor_certificate": area_case("atspi_editor", "case_editor_certificate"),
+         "editor_keyboard": area_case("atspi_editor", "case_editor_keyboard"),
          "secrets_in_memory": area_case("atspi_secrets", "case_secrets_in_memory"),
          "mrwd_connected": area_case("atspi_mrwd", "case_mrwd_connected")}
 

@@ -2,6 +2,8 @@
 WPA2-PSK profile made for the simulator's "Office" network and then used, the question about an
 edit left uncommitted, and the refused delete of the active profile."""
 import json
+import subprocess
+import time
 
 import pyatspi
 
@@ -208,4 +210,117 @@ def case_editor_certificate(h):
     shown = profile_fields(h, "Office")
     if shown.get("User name") != "carol" or shown.get("CA certificate") != "root.pem":
         raise Failure("profile as stored: %s" % shown)
+    h.stop_zpk(process)
+
+
+def focused(h, root):
+    """The control of `root` that has the keyboard focus, or None."""
+    return h.find(root, lambda n: n.getState().contains(pyatspi.STATE_FOCUSED) and
+                  n.getRole() not in (pyatspi.ROLE_TABLE_CELL, pyatspi.ROLE_LIST_ITEM,
+                                      pyatspi.ROLE_PAGE_TAB))
+
+
+def tab_to(h, root, what, predicate, key="Tab", limit=12):
+    """Presses `key` until the focused control of `root` is the one `predicate` accepts."""
+    for _ in range(limit):
+        node = eventually(lambda: focused(h, root), 10, "a focused control")
+        if predicate(node):
+            return node
+        keys(key)
+        time.sleep(0.3)
+    raise Failure("Tab never reached %s" % what)
+
+
+def pick_with_keys(h, sheet, table, entry):
+    """Opens the focused value drop-down with Alt+Down and picks `entry` with the arrow keys."""
+    combo = eventually(lambda: value_combo(h, sheet), 15, "the value drop-down")
+    entries = [item.name for item in h.descendants(combo)
+               if item.getRole() == pyatspi.ROLE_LIST_ITEM]
+    if entry not in entries:
+        raise Failure('no "%s" among %s' % (entry, entries))
+    keys("alt+Down")
+    eventually(lambda: [item for item in h.descendants(combo)
+                        if item.getRole() == pyatspi.ROLE_LIST_ITEM and showing(item)], 15,
+               'the list with "%s" open' % entry)
+    keys("Home", *(["Down"] * entries.index(entry)), "Return")
+    eventually(lambda: h.find(table, lambda n: n.name == entry and showing(n)), 15,
+               '"%s" in the list' % entry)
+
+
+def items(h, root, roles):
+    found = [n for n in h.descendants(root, limit=20000) if n.getRole() in roles]
+    if not found:
+        raise Failure("no items of roles %s under %r" % (roles, root.name))
+    return found
+
+
+def check_hidden_items(h, sheet, table):
+    """With another page in front: no cell of `table` shows, nor any entry of a closed drop-down."""
+    cells = [n for n in items(h, table, (pyatspi.ROLE_TABLE_CELL,)) if showing(n)]
+    if cells:
+        raise Failure("cells of the hidden list report showing: %s" % [c.name for c in cells[:5]])
+    entries = [n for n in items(h, sheet, (pyatspi.ROLE_LIST_ITEM,)) if showing(n)]
+    if entries:
+        raise Failure("entries of closed drop-downs report showing: %s" %
+                      [e.name for e in entries[:5]])
+
+
+def case_editor_keyboard(h):
+    """A new profile made, filled in and committed with the keyboard alone."""
+    process = start(h)
+    sheet = open_sheet(h, process)
+    log_in(h, sheet, INSTALL_PASSWORD)
+    h.button(sheet, "Logout")
+    # From "Admin Login", Ctrl+Tab wraps round to the first page.
+    keys("ctrl+Tab")
+    table = eventually(lambda: h.find(sheet, lambda n: n.getRole() == pyatspi.ROLE_TABLE and
+                                      n.name == "Profile" and showing(n)), 15, "the Profile page")
+
+    tab_to(h, sheet, "the property list", lambda n: n.getRole() == pyatspi.ROLE_TABLE)
+    # Ctrl+Tab leaves the list for the next page; what is behind it no longer shows.
+    keys("ctrl+Tab")
+    eventually(lambda: h.find(sheet, lambda n: n.getRole() == pyatspi.ROLE_TABLE and
+                              n.name == "Globals" and showing(n)), 15, "the Globals page")
+    check_hidden_items(h, sheet, table)
+    keys("ctrl+shift+Tab")
+    eventually(lambda: showing(table), 15, "the Profile page again")
+
+    tab_to(h, sheet, "New", lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "New",
+           key="shift+Tab")
+    keys("space")
+    name_dialog = h.dialog(process.pid, "Profile Name")
+    eventually(lambda: focused(h, name_dialog), 10, "the focus in the name dialog")
+    type_text(NEW_PROFILE)
+    keys("Return")
+    eventually(lambda: h.find(table, lambda n: n.name == NEW_PROFILE and showing(n)), 15,
+               "the new profile in the editor")
+    # A window manager gives the focus back to the sheet when the dialog closes; the test's bare
+    # X server has none, so the test does.
+    subprocess.run(["xdotool", "search", "--name", "^Manage Profiles$", "windowfocus"],
+                   check=True, timeout=30)
+    tab_to(h, sheet, "the property list", lambda n: n.getRole() == pyatspi.ROLE_TABLE)
+
+    # SSID: typing in the list starts editing the selected row's value.
+    keys("ctrl+Home", *(["Down"] * SSID_ROW))
+    type_text("Office")
+    eventually(lambda: h.find(table, lambda n: n.name == "Office" and showing(n)), 15,
+               "the SSID in the list")
+    # Tab steps from the value editor to the next row's.
+    keys(*(["Tab"] * (WPA_ROW - SSID_ROW)))
+    pick_with_keys(h, sheet, table, "WPA2")
+    keys("Tab")
+    pick_with_keys(h, sheet, table, "AES-CCMP")
+    keys("Tab")
+    pick_with_keys(h, sheet, table, "PSK")
+    keys(*(["Tab"] * (PASSPHRASE_ROW - AUTHENTICATION_ROW)))
+    value_box(h, sheet, "Passphrase")
+    type_text(OFFICE_PASSPHRASE)
+    h.screenshot("editor_keyboard")
+    keys("Return")
+    commit_done(h, sheet)
+    shown = profile_fields(h, NEW_PROFILE)
+    if shown.get("SSID") != "Office" or "WPA2 PSK" not in shown.get("WEPType", ""):
+        raise Failure("profile as stored: %s" % shown)
+    if not showing(sheet):
+        raise Failure("Enter closed the sheet")
     h.stop_zpk(process)

@@ -375,6 +375,67 @@ TEST_F(EditorViewTest, TabStepsThroughTheRowsFromTheValueEditor) {
   EXPECT_EQ(list_->currentRow(), list_->rowCount() - 1);
 }
 
+TEST_F(EditorViewTest, TheKeyboardAloneChoosesAndEditsRows) {
+  Seed({"Office"});
+  auto page = Page();
+  page->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+  list_->setFocus();
+  list_->setCurrentCell(RowOf("SSID"), 1);
+  // Tab leaves the list for the selected row's value editor instead of walking the cells.
+  QTest::keyClick(list_, Qt::Key_Tab);
+  EXPECT_TRUE(edit_->hasFocus());
+  EXPECT_EQ(list_->currentRow(), RowOf("SSID"));
+
+  // Enter and F2 in the list edit the selected value; Enter there commits nothing.
+  list_->setFocus();
+  QTest::keyClick(list_, Qt::Key_Return);
+  EXPECT_TRUE(edit_->hasFocus());
+  EXPECT_EQ(edit_->selectedText(), QStringLiteral("Office"));
+  EXPECT_FALSE(commit_->isEnabled());
+  list_->setFocus();
+  list_->setCurrentCell(RowOf("Tx Power"), 1);
+  QTest::keyClick(list_, Qt::Key_F2);
+  EXPECT_TRUE(combo_->hasFocus());
+
+  // A character typed in the list starts editing the value with itself.
+  list_->setFocus();
+  list_->setCurrentCell(RowOf("SSID"), 1);
+  QTest::keyClick(list_, 'L');
+  ASSERT_TRUE(edit_->hasFocus());
+  QTest::keyClicks(edit_, "ab");
+  EXPECT_EQ(ValueOf("SSID"), QStringLiteral("Lab"));
+  EXPECT_TRUE(commit_->isEnabled());
+  list_->setFocus();
+  list_->setCurrentCell(RowOf("Power Save"), 1);
+  QTest::keyClick(list_, 'm');
+  EXPECT_TRUE(combo_->hasFocus());
+  EXPECT_EQ(ValueOf("Power Save"), QStringLiteral("Maximum"));
+
+  // Tab from the last row's editor leaves the list for the next control.
+  list_->setCurrentCell(list_->rowCount() - 1, 1);
+  QWidget* editor = combo_->isVisible() ? static_cast<QWidget*>(combo_) : edit_;
+  editor->setFocus();
+  QTest::keyClick(editor, Qt::Key_Tab);
+  EXPECT_TRUE(commit_->hasFocus());
+  EXPECT_TRUE(list_->selectedItems().isEmpty());
+  // Ctrl+Tab is the sheet's: it neither steps the rows nor moves the focus here.
+  list_->setFocus();
+  list_->setCurrentCell(RowOf("SSID"), 1);
+  QTest::keyClick(list_, Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(list_->currentRow(), RowOf("SSID"));
+  edit_->setFocus();
+  QTest::keyClick(edit_, Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(list_->currentRow(), RowOf("SSID"));
+
+  // Enter in the value editor commits.
+  QTest::keyClick(edit_, Qt::Key_Return);
+  store::ProfileRecord stored{};
+  store_.ReadProfile(1, &stored);
+  EXPECT_STREQ(stored.SSID, "Lab");
+  EXPECT_EQ(+stored.PowerSave, 1u);
+}
+
 TEST_F(EditorViewTest, TheDriverIsAskedOffTheWindowThread) {
   Seed({"Office"});
   auto page = Page();

@@ -173,6 +173,31 @@ TEST_F(GlobalsViewTest, CommitShowsTheRangeMessagesInOrder) {
   EXPECT_EQ(+StoredGlobal().RTS, 1600u);
 }
 
+TEST_F(GlobalsViewTest, TabStepsThroughTheRowsFromTheValueEditor) {
+  adminMode_.Set(true);
+  auto page = Page();
+  page->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+  auto row = [](GlobalsRow each) { return static_cast<int>(each); };
+  list_->setFocus();
+  list_->setCurrentCell(row(GlobalsRow::kDfsChannels), 1);
+  QTest::keyClick(list_, Qt::Key_Return);
+  ASSERT_TRUE(combo_->hasFocus());
+  QTest::keyClick(combo_, Qt::Key_Tab);
+  EXPECT_EQ(list_->currentRow(), row(GlobalsRow::kDfsScanTime));
+  EXPECT_TRUE(edit_->hasFocus());
+  QTest::keyClick(edit_, Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(list_->currentRow(), row(GlobalsRow::kDfsChannels));
+  EXPECT_TRUE(combo_->hasFocus());
+  list_->setCurrentCell(row(GlobalsRow::kRoamTrigger), 1);
+  QTest::keyClick(combo_, Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(list_->currentRow(), row(GlobalsRow::kAutoProfile));
+  QTest::keyClick(combo_, Qt::Key_Tab);
+  EXPECT_TRUE(commit_->hasFocus() || channels_->hasFocus() || list_->hasFocus());
+  EXPECT_FALSE(combo_->hasFocus());
+  EXPECT_TRUE(list_->selectedItems().isEmpty());
+}
+
 TEST_F(GlobalsViewTest, LeavingAnEditedPageAsksToCommit) {
   adminMode_.Set(true);
   auto page = Page();

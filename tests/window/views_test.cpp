@@ -2,7 +2,9 @@
 // ZPK_SCREENSHOT_DIR for review.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QImage>
@@ -11,6 +13,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QTranslator>
 #include <QVBoxLayout>
@@ -26,7 +30,9 @@
 #include "app/translated_texts.h"
 #include "app/window_lifetime.h"
 #include "controls/checkable_group_box.h"
+#include "controls/items_hidden_with_view.h"
 #include "controls/read_only_combo_box.h"
+#include "controls/sheet_tab_keys.h"
 #include "controls/static_link.h"
 #include "controls/text_progress_bar.h"
 #include "pages/connection/connection_texts.h"
@@ -91,6 +97,88 @@ TEST(CheckableGroupBoxTest, CaptionClickNotifiesByObjectAndLeavesChildrenAlone) 
   EXPECT_FALSE(box->isCaptionChecked());
   EXPECT_TRUE(child->isEnabled());
   EXPECT_EQ(box->captionButton()->accessibleName(), QStringLiteral("Wi-Fi"));
+}
+
+TEST(SheetTabKeysTest, ControlTabAndPageKeysSwitchPagesWhateverHasTheFocus) {
+  QTabWidget tabs;
+  auto* table = new QTableWidget(5, 2);
+  tabs.addTab(table, QStringLiteral("Profile"));
+  tabs.addTab(new QLineEdit, QStringLiteral("Globals"));
+  tabs.addTab(new QLineEdit, QStringLiteral("Disabled"));
+  tabs.addTab(new QLineEdit, QStringLiteral("Admin Login"));
+  tabs.setTabEnabled(2, false);
+  controls::AddTabSwitchKeys(tabs);
+  tabs.show();
+  tabs.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&tabs));
+  struct Step {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int page;
+  };
+  // From the table's page, which would move its own row on these keys; the disabled page is
+  // skipped and the ends wrap round.
+  const Step steps[] = {
+      {Qt::Key_Tab, Qt::ControlModifier, 1},
+      {Qt::Key_PageDown, Qt::ControlModifier, 3},
+      {Qt::Key_Tab, Qt::ControlModifier, 0},
+      {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 3},
+      {Qt::Key_PageUp, Qt::ControlModifier, 1},
+      {Qt::Key_PageUp, Qt::ControlModifier, 0},
+  };
+  table->setFocus();
+  table->setCurrentCell(2, 1);
+  for (const Step& step : steps) {
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    QTest::keyClick(focused, step.key, step.modifiers);
+    EXPECT_EQ(tabs.currentIndex(), step.page)
+        << QKeySequence(step.key | step.modifiers).toString().toStdString();
+  }
+  EXPECT_EQ(table->currentRow(), 2);
+}
+
+TEST(ItemsHiddenWithViewTest, ItemsOfAHiddenPageOrAClosedListAreNotShowing) {
+  QTabWidget tabs;
+  auto* table = new controls::ItemsHiddenWithView<QTableWidget>(2, 2);
+  for (int row = 0; row < 2; ++row) {
+    for (int column = 0; column < 2; ++column)
+      table->setItem(row, column, new QTableWidgetItem(QStringLiteral("cell")));
+  }
+  auto* other = new QWidget;
+  auto* combo = new QComboBox(other);
+  controls::HideClosedListItems(*combo);
+  combo->addItems({QStringLiteral("Off"), QStringLiteral("On")});
+  tabs.addTab(table, QStringLiteral("Profile"));
+  tabs.addTab(other, QStringLiteral("Globals"));
+  tabs.resize(400, 300);
+  tabs.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&tabs));
+
+  // Invisible for each of the table's cells (past its header cells) and the drop-down's entries.
+  auto cellsHidden = [](QWidget* view) {
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(view);
+    std::vector<bool> hidden;
+    for (int child = 0; child < list->childCount(); ++child) {
+      QAccessibleInterface* item = list->child(child);
+      if (item->role() == QAccessible::Cell || item->role() == QAccessible::ListItem)
+        hidden.push_back(item->state().invisible);
+    }
+    return hidden;
+  };
+  EXPECT_EQ(cellsHidden(table), std::vector<bool>(4, false));
+  tabs.setCurrentIndex(1);
+  EXPECT_EQ(cellsHidden(table), std::vector<bool>(4, true));
+  EXPECT_EQ(cellsHidden(combo->view()), std::vector<bool>(2, true));
+  combo->showPopup();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(combo->view()->window()));
+  // The open list is sized by its entries, as a closed one must be too.
+  EXPECT_GE(combo->view()->height(), combo->view()->sizeHintForRow(0) * 2);
+  EXPECT_EQ(cellsHidden(combo->view()), std::vector<bool>(2, false));
+  combo->hidePopup();
+  EXPECT_EQ(cellsHidden(combo->view()), std::vector<bool>(2, true));
+  tabs.setCurrentIndex(0);
+  EXPECT_EQ(cellsHidden(table), std::vector<bool>(4, false));
 }
 
 TEST(ReadOnlyComboBoxTest, ALockedChoiceStaysReadableAndCopyable) {

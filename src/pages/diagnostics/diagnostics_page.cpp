@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <cstring>
 
+#include "controls/items_hidden_with_view.h"
 #include "diag/debug_level.h"
 #include "diag/diag_report.h"
 #include "diag/ping_parameters.h"
@@ -105,6 +106,7 @@ DiagnosticsPage::DiagnosticsPage(DiagnosticsServices services, QWidget* parent)
       selector_(new QComboBox(this)),
       views_(new QStackedWidget(this)) {
   selector_->setAccessibleName(Text(kTextView));
+  controls::HideClosedListItems(*selector_);
   for (int view : {kTextStatusView, kTextPingToolsView, kTextUtilitiesView})
     selector_->addItem(Text(view));
   views_->addWidget(BuildStatusView());
@@ -232,6 +234,7 @@ QWidget* DiagnosticsPage::BuildPingToolsView() {
   auto* payloadLabel = new QLabel(Text(kTextPayload), view);
   payload_ = new QComboBox(view);
   payload_->setAccessibleName(Text(kTextPayload));
+  controls::HideClosedListItems(*payload_);
   for (const std::string& entry : pingModel_.PayloadEntries())
     payload_->addItem(ToQString(entry));
 
@@ -263,8 +266,11 @@ QWidget* DiagnosticsPage::BuildPingToolsView() {
 QWidget* DiagnosticsPage::BuildUtilitiesView() {
   auto* view = new QWidget(views_);
   regDomain_ = NewLabel(view);
+  auto* debugLabel = new QLabel(Text(kTextDriverDebug), view);
   debugLevel_ = new QComboBox(view);
-  debugLevel_->setAccessibleName(Text(kTextDriverDebug));
+  debugLabel->setBuddy(debugLevel_);
+  debugLevel_->setAccessibleName(debugLabel->text());
+  controls::HideClosedListItems(*debugLevel_);
   for (size_t i = 0; i < diag::kDriverDebugEntries.size(); ++i)
     debugLevel_->addItem(Text(kTextDebugDisabled + static_cast<int>(i)));
   dumpLocation_ = NewButton(view, kTextDumpLocation);
@@ -275,6 +281,7 @@ QWidget* DiagnosticsPage::BuildUtilitiesView() {
   }
   auto* column = new QVBoxLayout(view);
   column->addWidget(regDomain_);
+  column->addWidget(debugLabel);
   column->addWidget(debugLevel_);
   column->addWidget(dumpLocation_);
   column->addWidget(importExport_);

@@ -1,16 +1,17 @@
 #include "pages/profiles/globals_page.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <string>
 
+#include "controls/items_hidden_with_view.h"
 #include "controls/window_thread.h"
 #include "pages/profiles/channel_select_dialog.h"
 #include "pages/profiles/profiles_texts.h"
 #include "pages/profiles/property_list.h"
+#include "pages/profiles/property_list_keys.h"
 
 namespace zpk::pages::profiles {
 
@@ -31,7 +32,7 @@ GlobalsPage::GlobalsPage(EditorServices& services, const app::TextSource& texts,
       layout_(sizes),
       modelThread_(QStringLiteral("globals page")),
       prompt_(prompt, *this),
-      list_(new QTableWidget(kGlobalsRowCount, 2, this)),
+      list_(new controls::ItemsHiddenWithView<QTableWidget>(kGlobalsRowCount, 2, this)),
       rowLabel_(new QLabel(this)),
       combo_(new QComboBox(this)),
       edit_(new QLineEdit(this)),
@@ -88,9 +89,14 @@ GlobalsPage::GlobalsPage(EditorServices& services, const app::TextSource& texts,
   subscription_ = adminMode_.Subscribe(
       [this](bool on) { Act([on](GlobalsPageModel& model) { model.SetAdminMode(on); }); });
 
-  for (QWidget* watched :
-       {static_cast<QWidget*>(list_), static_cast<QWidget*>(combo_), static_cast<QWidget*>(edit_)})
-    watched->installEventFilter(this);
+  controls::HideClosedListItems(*combo_);
+  new PropertyListKeys(
+      *list_, *combo_, *edit_,
+      [this] {
+        if (adminMode_.on())
+          Commit();
+      },
+      [] { return true; }, this);
 
   list_->setCurrentCell(0, kValueColumn);
 }
@@ -98,17 +104,6 @@ GlobalsPage::GlobalsPage(EditorServices& services, const app::TextSource& texts,
 GlobalsPage::~GlobalsPage() {
   adminMode_.Unsubscribe(subscription_);
   modelThread_.RunAndWait([this] { model_.reset(); });
-}
-
-bool GlobalsPage::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress)
-    return QWidget::eventFilter(watched, event);
-  int key = static_cast<QKeyEvent*>(event)->key();
-  if (key != Qt::Key_Return && key != Qt::Key_Enter)
-    return QWidget::eventFilter(watched, event);
-  if (adminMode_.on())
-    Commit();
-  return true;
 }
 
 void GlobalsPage::resizeEvent(QResizeEvent* event) {

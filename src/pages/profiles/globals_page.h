@@ -40,9 +40,6 @@ class GlobalsPage : public QWidget, private ChannelChooser {
   bool ConfirmLeave();
 
  protected:
-  // Enter in the list or the value editor commits in administrator mode and never reaches the
-  // sheet, so it cannot close it.
-  bool eventFilter(QObject* watched, QEvent* event) override;
   // A font set on the sheet resizes the columns to it.
   void changeEvent(QEvent* event) override;
   // The button and drop-down heights follow the page's orientation.

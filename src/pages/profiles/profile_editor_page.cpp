@@ -3,14 +3,15 @@
 #include <QFont>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "controls/items_hidden_with_view.h"
 #include "pages/profiles/profiles_texts.h"
 #include "pages/profiles/property_list.h"
+#include "pages/profiles/property_list_keys.h"
 
 namespace zpk::pages::profiles {
 
@@ -41,7 +42,7 @@ ProfileEditorPage::ProfileEditorPage(EditorServices& services, const app::TextSo
       profiles_(new QComboBox(this)),
       new_(new QPushButton(ToQString(texts.Load(kTextNew)), this)),
       delete_(new QPushButton(ToQString(texts.Load(kTextDelete)), this)),
-      list_(new QTableWidget(this)),
+      list_(new controls::ItemsHiddenWithView<QTableWidget>(this)),
       rowLabel_(new QLabel(ToQString(texts.Load(kTextValueLabel)), this)),
       combo_(new QComboBox(this)),
       edit_(new QLineEdit(this)),
@@ -112,9 +113,11 @@ ProfileEditorPage::ProfileEditorPage(EditorServices& services, const app::TextSo
     Render();
   });
 
-  for (QWidget* watched :
-       {static_cast<QWidget*>(list_), static_cast<QWidget*>(combo_), static_cast<QWidget*>(edit_)})
-    watched->installEventFilter(this);
+  for (QComboBox* combo : {profiles_, combo_})
+    controls::HideClosedListItems(*combo);
+  new PropertyListKeys(
+      *list_, *combo_, *edit_, [this] { CommitInAdminMode(); },
+      [this] { return shown_.view != EditorView::kAutoProfile && !shown_.rows.empty(); }, this);
   Render();
 }
 
@@ -142,35 +145,11 @@ ProfileEditorPage::~ProfileEditorPage() {
   modelThread_.RunAndWait([this] { model_.reset(); });
 }
 
-bool ProfileEditorPage::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress)
-    return QWidget::eventFilter(watched, event);
-  int key = static_cast<QKeyEvent*>(event)->key();
-  if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && watched != list_)
-    return StepThroughRows(key == Qt::Key_Backtab);
-  if (key != Qt::Key_Return && key != Qt::Key_Enter)
-    return QWidget::eventFilter(watched, event);
-  if (adminMode_.on()) {
-    Step([](ProfileEditorModel& model) { model.Commit(); });
-    Render();
-  }
-  return true;
-}
-
-bool ProfileEditorPage::StepThroughRows(bool backwards) {
-  const int count = list_->rowCount();
-  if (shown_.view == EditorView::kAutoProfile || count == 0)
-    return false;
-  const int row = list_->currentRow();
-  if (!backwards && row + 1 >= count) {
-    list_->clearSelection();
-    return false;  // past the last row the key moves the focus on
-  }
-  list_->setCurrentCell(backwards ? (row <= 0 ? count - 1 : row - 1) : row + 1, kValueColumn);
-  (combo_->isVisible() ? static_cast<QWidget*>(combo_) : edit_)->setFocus(Qt::TabFocusReason);
-  if (edit_->hasFocus())
-    edit_->selectAll();
-  return true;
+void ProfileEditorPage::CommitInAdminMode() {
+  if (!adminMode_.on())
+    return;
+  Step([](ProfileEditorModel& model) { model.Commit(); });
+  Render();
 }
 
 void ProfileEditorPage::Activate() {

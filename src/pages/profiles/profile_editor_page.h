@@ -62,9 +62,6 @@ class ProfileEditorPage : public QWidget {
   bool ConfirmLeave();
 
  protected:
-  // Enter in the list or the value editor commits in administrator mode and never reaches the
-  // sheet, so it cannot close it. Tab and Shift+Tab in the value editor step through the rows.
-  bool eventFilter(QObject* watched, QEvent* event) override;
   // A font set on the sheet resizes the rows to it.
   void changeEvent(QEvent* event) override;
   // The button and drop-down heights follow the page's orientation.
@@ -102,9 +99,8 @@ class ProfileEditorPage : public QWidget {
   void RenderButtons();
   void SizeListRows();
   void RowSelected(int row);
-  // Selects the next (or previous, wrapping) row and focuses its value editor; false past the
-  // last row, where the key keeps its normal effect.
-  bool StepThroughRows(bool backwards);
+  // Enter in the value editor: commits, but only in administrator mode.
+  void CommitInAdminMode();
   void EntryChosen(int position);
   void TextEdited(const QString& text);
   void AutoProfileToggled(QTableWidgetItem* item);
