@@ -57,8 +57,10 @@ class StoreEndToEndTest : public ::testing::Test {
     simPid_ = fork();
     ASSERT_GE(simPid_, 0);
     if (simPid_ == 0) {
-      freopen(log.c_str(), "w", stderr);
-      freopen(log.c_str(), "a", stdout);
+      // The child only redirects and runs the simulator; without its log it exits at once.
+      if (freopen(log.c_str(), "w", stderr) == nullptr ||
+          freopen(log.c_str(), "a", stdout) == nullptr)
+        _exit(126);
       execl(sim.c_str(), sim.c_str(), "--registry", registry_.c_str(), "--runtime-dir",
             runtime_.c_str(), "--env", env.c_str(), static_cast<char*>(nullptr));
       _exit(127);
