@@ -1,6 +1,7 @@
 #pragma once
 
 #include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -36,22 +37,25 @@ bool Eventually(Condition condition, std::chrono::milliseconds limit) {
 // so that a failing test never leaves a simulator running.
 class Process {
  public:
+  // Started with posix_spawn, not fork: the harnesses start children from several threads, and
+  // a forked child of a threaded (sanitized) process that allocates before exec can deadlock on
+  // an allocator lock another thread held at the fork.
   Process(const std::vector<std::string>& args, const std::string& outPath,
           const std::string& errPath)
       : outPath_(outPath) {
-    pid_ = fork();
-    if (pid_ == 0) {
-      int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      dup2(out, STDOUT_FILENO);
-      dup2(err, STDERR_FILENO);
-      std::vector<char*> argv;
-      for (const auto& arg : args)
-        argv.push_back(const_cast<char*>(arg.c_str()));
-      argv.push_back(nullptr);
-      execv(argv[0], argv.data());
-      _exit(127);
-    }
+    std::vector<char*> argv;
+    for (const auto& arg : args)
+      argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0)
+      pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
   }
   ~Process() {
     if (pid_ > 0 && !reaped_) {
@@ -71,6 +75,8 @@ class Process {
   }
 
   int Wait(std::chrono::seconds limit) {
+    if (pid_ <= 0)
+      return 127;  // could not be started, as a shell reports it
     auto deadline = std::chrono::steady_clock::now() + limit;
     int status = 0;
     while (std::chrono::steady_clock::now() < deadline) {
