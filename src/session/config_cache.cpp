@@ -1,5 +1,7 @@
 #include "session/config_cache.h"
 
+#include <cstring>
+
 #include "store/format_constants.h"
 #include "store/secret_scrambler.h"
 
@@ -70,6 +72,8 @@ int wifiManager::ReloadConfigs() {
 uint32_t wifiManager::RefreshGlobalCopy() {
   store::GlobalConfig global{};
   globals_.ReadGlobalConfigLive(&global);
+  // The copy is kept for the whole run, and nothing asks it for the password.
+  explicit_bzero(global.adminPWD, sizeof global.adminPWD);
   std::lock_guard lock(lock_);
   global_ = global;
   return global_.RadioState;

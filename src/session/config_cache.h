@@ -44,7 +44,8 @@ class wifiManager {
   bool Supports80211n();
 
   uint32_t profileCount();
-  // A copy of the GlobalConfig as ToggleRadio and IsRadioEnabled last read it.
+  // A copy of the GlobalConfig as ToggleRadio and IsRadioEnabled last read it, without the
+  // administrator password.
   store::GlobalConfig globalCopy();
 
  private:

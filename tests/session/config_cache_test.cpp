@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "adapter/radio_control.h"
 #include "store/store_fixture.h"
 
@@ -64,7 +67,11 @@ TEST_F(ConfigCacheTest, ToggleSwitchesOffWhenLiveStateIsOnEvenIfRefused) {
   wifiManager manager(store_, globals_, radio_, status_, 0);
   EXPECT_TRUE(manager.IsRadioEnabled());
   EXPECT_EQ(manager.ToggleRadio(), 1);
-  EXPECT_EQ(uint32_t{manager.globalCopy().RadioState}, 0u);
+  const GlobalConfig copy = manager.globalCopy();
+  EXPECT_EQ(uint32_t{copy.RadioState}, 0u);
+  // Kept for the whole run: never with the stored administrator password in it.
+  EXPECT_TRUE(std::all_of(std::begin(copy.adminPWD), std::end(copy.adminPWD),
+                          [](auto byte) { return byte == 0; }));
   auto radio = driver_.SetCommands(adapter::kCmdRadioControl);
   ASSERT_EQ(radio.size(), 1u);
   EXPECT_EQ(radio[0].buffer[8], 0);

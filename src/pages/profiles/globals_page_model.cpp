@@ -119,13 +119,18 @@ GlobalsPageModel::GlobalsPageModel(EditorServices& services, const app::TextSour
       prompt_(prompt),
       channels_(channels),
       adminMode_(adminMode) {
-  services_.globals.ReadGlobalConfigLive(&copy_);
+  ReadStoredCopy();
   regDomain_ = copy_.RegDomain;
   CorrectAdhocChannel();
 }
 
 GlobalsPageModel::~GlobalsPageModel() {
   ForgetPendingPassword();
+}
+
+void GlobalsPageModel::ReadStoredCopy() {
+  services_.globals.ReadGlobalConfigLive(&copy_);
+  // The page lives as long as the window: it never shows the stored password, nor keeps it.
   explicit_bzero(copy_.adminPWD, sizeof copy_.adminPWD);
 }
 
@@ -459,8 +464,7 @@ void GlobalsPageModel::Commit() {
   commitEnabled_ = false;
   edited_.reset();
   ForgetPendingPassword();
-  explicit_bzero(copy_.adminPWD, sizeof copy_.adminPWD);
-  services_.globals.ReadGlobalConfigLive(&copy_);
+  ReadStoredCopy();
   prompt_.InformationSound();
 }
 

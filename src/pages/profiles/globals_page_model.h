@@ -101,6 +101,8 @@ class GlobalsPageModel {
   void ChooseSupplicant(int position);
   void ChooseCcx(uint32_t value);
   void CorrectAdhocChannel();
+  // The stored record into copy_, without its administrator password.
+  void ReadStoredCopy();
   void ApplyEdits(store::GlobalConfig& record) const;
   void MarkEdited(GlobalsRow row);
   void ForgetPendingPassword();

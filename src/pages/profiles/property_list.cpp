@@ -97,10 +97,11 @@ void ShowValueEditor(const ValueEditor& editor, const QString& label, QComboBox&
       combo.addItem(QString::fromStdString(entry));
     combo.setCurrentIndex(editor.selected);
   } else {
+    // The box may hold a typed secret; it is wiped first, since in plain echo mode the box would
+    // copy it into its display text, which it then frees unwiped.
+    controls::WipeLineEdit(edit);
     edit.setEchoMode(editor.masked ? QLineEdit::Password : QLineEdit::Normal);
     edit.setMaxLength(editor.maxLength > 0 ? static_cast<int>(editor.maxLength) : kNoLengthLimit);
-    // The box may hold a typed secret; it is wiped before the row's text replaces it.
-    controls::WipeLineEdit(edit);
     edit.setText(QString::fromStdString(editor.text));
   }
 }

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
+#include <iterator>
 
 #include "pages/profiles/channel_select_model.h"
 #include "pages/profiles/editor_fixture.h"
@@ -191,9 +193,17 @@ TEST_F(GlobalsPageTest, ForbiddenAdhocChannelIsCorrectedByDomain) {
   }
 }
 
+// The page lives as long as the window: it never keeps the stored password in clear.
+bool HoldsNoPassword(const GlobalsPageModel& page) {
+  const store::GlobalConfig& copy = page.globalCopy();
+  return std::all_of(std::begin(copy.adminPWD), std::end(copy.adminPWD),
+                     [](auto byte) { return byte == 0; });
+}
+
 TEST_F(GlobalsPageTest, NewAdministratorPasswordCanBeEnteredAgain) {
   const std::string password(40, 'p');
   auto page = Page();
+  EXPECT_TRUE(HoldsNoPassword(*page));
   ValueEditor editor = page->SelectRow(R::kAdminPassword);
   EXPECT_TRUE(editor.masked);
   EXPECT_TRUE(editor.text.empty());  // the stored password never reaches the view
@@ -204,6 +214,7 @@ TEST_F(GlobalsPageTest, NewAdministratorPasswordCanBeEnteredAgain) {
   EXPECT_TRUE(store::CheckAdminPassword(globals_, password));
   EXPECT_FALSE(store::CheckAdminPassword(globals_, password.substr(0, 32)));
   EXPECT_FALSE(store::CheckAdminPassword(globals_, "VIDOVU"));
+  EXPECT_TRUE(HoldsNoPassword(*page));
   uint32_t length = 0;
   std::memcpy(&length, StoredGlobal().adminPWD, sizeof length);
   EXPECT_EQ(length, 40u);

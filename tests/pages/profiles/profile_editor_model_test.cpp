@@ -210,6 +210,7 @@ TEST_F(ProfileEditorTest, WepKeysLoadAndStoreInTheFormTyped) {
   EXPECT_EQ(editor->Value(R::kTxKey), "");
   EXPECT_EQ(editor->SelectRow(R::kTxKey).selected, 2);
   EXPECT_TRUE(editor->SelectRow(R::kWepKey1).text.empty());
+  EXPECT_TRUE(editor->SelectRow(R::kWepKey1).masked);
 
   editor->EditText(R::kWepKey2, "0a0b0c0d0e");
   editor->EditText(R::kWepKey4, "0102030405060708090a0b0c0d");
@@ -321,6 +322,7 @@ TEST_F(ProfileEditorTest, EapFastPasswordFitsItsLayout) {
   Write(1, Profile("Fast", 6, 2));
   auto editor = Editor();
   EXPECT_EQ(editor->SelectRow(R::kPassword).maxLength, 33u);
+  EXPECT_TRUE(editor->SelectRow(R::kPacPassword).masked);
   editor->EditText(R::kUserName, "alice");
   editor->EditText(R::kPassword, std::string(34, 'p'));
   editor->EditText(R::kPacFile, "alice.pac");
