@@ -68,11 +68,8 @@ def value_combo(h, sheet):
     return max(combos, key=lambda n: n.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).y)
 
 
-def choose_in_row(h, sheet, table, row, label, entry, opens_dialog=False):
-    """Selects a row and picks `entry` from its value drop-down, as a user does with the popup;
-    unless the entry opens a dialog, waits for the row to show it."""
-    select_row(h, table, row)
-    combo = eventually(lambda: value_combo(h, sheet), 15, 'the drop-down of "%s"' % label)
+def pick_entry(h, combo, entry, label):
+    """Opens the drop-down with a click, as a user does, and picks `entry` with the keys."""
     entries = eventually(lambda: [item.name for item in h.descendants(combo)
                                   if item.getRole() == pyatspi.ROLE_LIST_ITEM] or None, 15,
                          'the entries of "%s"' % label)
@@ -83,6 +80,14 @@ def choose_in_row(h, sheet, table, row, label, entry, opens_dialog=False):
                         if item.getRole() == pyatspi.ROLE_LIST_ITEM and showing(item)], 15,
                'the list of "%s" open' % label)
     keys("Home", *(["Down"] * entries.index(entry)), "Return")
+
+
+def choose_in_row(h, sheet, table, row, label, entry, opens_dialog=False):
+    """Selects a row and picks `entry` from its value drop-down, as a user does with the popup;
+    unless the entry opens a dialog, waits for the row to show it."""
+    select_row(h, table, row)
+    combo = eventually(lambda: value_combo(h, sheet), 15, 'the drop-down of "%s"' % label)
+    pick_entry(h, combo, entry, label)
     if opens_dialog:
         return
     eventually(lambda: h.find(table, lambda n: n.name == entry and showing(n)), 15,
@@ -90,9 +95,15 @@ def choose_in_row(h, sheet, table, row, label, entry, opens_dialog=False):
 
 
 def commit_done(h, sheet):
-    commit = shown_button(h, sheet, "Commit")
-    eventually(lambda: not commit.getState().contains(pyatspi.STATE_ENABLED), 15,
+    button = shown_button(h, sheet, "Commit")
+    eventually(lambda: not button.getState().contains(pyatspi.STATE_ENABLED), 15,
                "the commit to finish")
+
+
+def commit(h, sheet):
+    """Clicks Commit on the page in front and waits until the commit has finished."""
+    h.click(shown_button(h, sheet, "Commit"))
+    commit_done(h, sheet)
 
 
 def logged_in_editor(h):
@@ -131,8 +142,7 @@ def case_editor_office(h):
     process, sheet, table = logged_in_editor(h)
     new_office_profile(h, process, sheet, table, NEW_PROFILE, OFFICE_PASSPHRASE)
     h.screenshot("editor")
-    h.click(shown_button(h, sheet, "Commit"))
-    commit_done(h, sheet)
+    commit(h, sheet)
 
     shown = profile_fields(h, NEW_PROFILE)
     if shown.get("SSID") != "Office" or "WPA2 PSK" not in shown.get("WEPType", ""):
@@ -205,8 +215,7 @@ def case_editor_certificate(h):
     h.click(h.button(chooser, "OK"))
     eventually(lambda: h.find(table, lambda n: n.name == "root.pem" and showing(n)), 15,
                "the file name in the CA Cert row")
-    h.click(shown_button(h, sheet, "Commit"))
-    commit_done(h, sheet)
+    commit(h, sheet)
     shown = profile_fields(h, "Office")
     if shown.get("User name") != "carol" or shown.get("CA certificate") != "root.pem":
         raise Failure("profile as stored: %s" % shown)

@@ -86,31 +86,43 @@ def case_scan_list(h):
     h.stop_zpk(process)
 
 
-def case_configure_guest(h):
-    h.start_simulator()
-    process = h.start_zpk()
-    open_configuration(h, process)
-    dialog = open_scan(h, process)
-    rows = wait_rows(h, dialog, 3)
-    guest = [i for i, row in enumerate(rows) if row[0] == "Guest"]
-    if not guest:
-        raise Failure("no Guest row in %s" % rows)
+def start_configure(h, process, dialog, row):
+    """Selects row `row` of the scan list and clicks Configure, which asks for the password."""
     table = h.find(dialog, lambda n: n.name == "Networks").queryTable()
-    h.click(table.getAccessibleAt(guest[0], 0))
+    h.click(table.getAccessibleAt(row, 0))
     configure = h.button(dialog, "Configure")
     eventually(lambda: configure.getState().contains(pyatspi.STATE_ENABLED), 10,
                "Configure enabled")
     h.click(configure)
     h.dialog(process.pid, "Admin Login")
-    subprocess.run(["xdotool", "type", "--delay", "50", ADMIN_PASSWORD], check=True, timeout=30)
+
+
+def configure_network(h, process, ssid, password):
+    """Configure on the scan list's row of `ssid`, with `password` typed into the prompt; returns
+    the question asked next: (its box, its text)."""
+    dialog = open_scan(h, process)
+    rows = wait_rows(h, dialog, len(EXPECTED_SECURITY))
+    found = [i for i, row in enumerate(rows) if row[0] == ssid]
+    if not found:
+        raise Failure("no %s row in %s" % (ssid, rows))
+    start_configure(h, process, dialog, found[0])
+    subprocess.run(["xdotool", "type", "--delay", "50", password], check=True, timeout=30)
     key("Return")
+
     def question_box():
         for frame in h.find_app_frames(process.pid):
             text = h.label_starting(frame, "Create a new profile?")
             if text:
                 return frame, text
         return None
-    box, question = eventually(question_box, 20, "the question")
+    return eventually(question_box, 20, "the question")
+
+
+def case_configure_guest(h):
+    h.start_simulator()
+    process = h.start_zpk()
+    open_configuration(h, process)
+    box, question = configure_network(h, process, "Guest", ADMIN_PASSWORD)
     if "SSID: Guest" not in question or "Encryption: None" not in question:
         raise Failure("question %r" % question)
     h.click(h.button(box, "Yes"))
@@ -129,13 +141,7 @@ def case_quit_scan_login(h):
     open_configuration(h, process)
     dialog = open_scan(h, process)
     wait_rows(h, dialog, 3)
-    table = h.find(dialog, lambda n: n.name == "Networks").queryTable()
-    h.click(table.getAccessibleAt(0, 0))
-    configure = h.button(dialog, "Configure")
-    eventually(lambda: configure.getState().contains(pyatspi.STATE_ENABLED), 10,
-               "Configure enabled")
-    h.click(configure)
-    h.dialog(process.pid, "Admin Login")
+    start_configure(h, process, dialog, 0)
     h.quit_within(process, 5)
 
 

@@ -1,7 +1,9 @@
-"""Secrets in zpk's memory, end to end: after an administrator logs in and commits a profile with
-a pass phrase, the memory of the running window (all that a core dump of it would hold) keeps
-neither of them in clear, in UTF-8 or in UTF-16 (Qt's own text encoding). The simulator plays
-the driver and keeps the pass phrase legitimately; only zpk is searched."""
+"""Secrets in zpk's memory, end to end: each way a secret is typed into the window (the scan
+dialog's password prompt, the login page, the profile editor's secret rows, the Globals page's
+password row) is taken with a distinctive secret and committed, the page that held it is closed,
+and then the memory of the running window (all that a core dump of it would hold) must keep none
+of the secrets in clear, in UTF-8 or in UTF-16 (Qt's own text encoding). The simulator plays the
+driver and keeps profile secrets legitimately; only zpk is searched."""
 import os
 import re
 import signal
@@ -11,27 +13,65 @@ import time
 import pyatspi
 
 from atspi_e2e import Failure, eventually
-from atspi_editor import commit_done, editor_page, new_office_profile
-from atspi_globals import INSTALL_PASSWORD, keys, log_in, open_sheet, showing, shown_button, start
+from atspi_editor import commit, editor_page, pick_entry, type_into_row
+from atspi_globals import INSTALL_PASSWORD, PASSWORD_ROW, edit_row, globals_page, keys, log_in, \
+    open_sheet, showing, shown_button, type_text
+from atspi_mainpage import configure_network
 
-# Distinctive, so that a hit in the dump can only be the typed secret.
-ADMIN_PASSWORD = "Zq7-admin-wipe-check"
-PASSPHRASE = "Zq7-passphrase-wipe-check"
-PROFILE = "Wipe Check"
+# Distinctive, so that a hit in memory can only be the typed secret. Each administrator password
+# is set with zpkctl before the window's path that types it.
+PROMPT_PASSWORD = "Zq7-prompt-wipe-check"
+LOGIN_PASSWORD = "Zq7-admin-wipe-check"
+GLOBALS_PASSWORD = "Zq7-globals-wipe-check"
 # Long enough for the window's refresh timer to have run once more after the sheet closed.
 REST_SECONDS = 4
 
 
-def set_admin_password(h, password):
-    """The administrator password, changed with zpkctl before the window starts."""
-    with tempfile.NamedTemporaryFile("w", dir=h.dir, delete=False) as old, \
-            tempfile.NamedTemporaryFile("w", dir=h.dir, delete=False) as new:
-        old.write(INSTALL_PASSWORD)
-        new.write(password)
-    h.ctl("--admin-password-file", old.name, "global", "set",
-          "--new-admin-password-file", new.name)
-    os.remove(old.name)
-    os.remove(new.name)
+class EditorRows:
+    """A profile made with zpkctl before the window starts, whose secret rows the editor fills in:
+    `rows` as (row from the top, label, secret typed), `stored` the lines of `zpkctl profile show`
+    that the commit must leave."""
+
+    def __init__(self, profile, fields, rows, stored):
+        self.profile, self.fields, self.rows, self.stored = profile, fields, rows, stored
+
+
+# The first credential row: they follow the Authentication and Fast Reauth rows.
+CREDENTIALS = 11
+EDITOR_ROWS = [
+    EditorRows("PSK Wipe", ["SSID=Office", "WEPType=WPA2 PSK"],
+               [(CREDENTIALS, "Passphrase", "Zq7-passphrase-wipe-check")],
+               ["Pass phrase: ******"]),
+    EditorRows("WEP Wipe", ["SSID=Office", "WEPType=WEP"],
+               [(CREDENTIALS + k, "WEP Key%d:" % (k + 1), "Zq7-wep-key-%d" % (k + 1))
+                for k in range(4)],
+               ["WEP key %d: ******" % (k + 1) for k in range(4)]),
+    EditorRows("LEAP Wipe", ["SSID=Corp", "WEPType=WPA2 AES", "EAPType=LEAP", "--user", "bob"],
+               [(CREDENTIALS + 1, "Password", "Zq7-leap-password-wipe")], ["Password: ******"]),
+    EditorRows("PEAP Wipe", ["SSID=Corp", "WEPType=WPA2 AES", "EAPType=PEAP-MSCHAP",
+                             "--user", "alice"],
+               [(CREDENTIALS + 1, "Password", "Zq7-peap-password-wipe")], ["Password: ******"]),
+    EditorRows("FAST Wipe", ["SSID=Corp", "WEPType=WPA2 AES", "EAPType=EAP-FAST", "--user",
+                             "carol", "--pac-file", "carol.pac"],
+               [(CREDENTIALS + 1, "Password", "Zq7-fast-password-wipe"),
+                (CREDENTIALS + 3, "PAC Password", "Zq7-pac-password-wipe")],
+               ["Password: ******", "PAC password: ******"]),
+]
+
+
+def password_file(h, password):
+    """A file holding `password`, for zpkctl's options that read one."""
+    with tempfile.NamedTemporaryFile("w", dir=h.dir, delete=False) as secret:
+        secret.write(password)
+    return secret.name
+
+
+def set_admin_password(h, old, new):
+    """The administrator password, changed from `old` to `new` with zpkctl."""
+    files = [password_file(h, old), password_file(h, new)]
+    h.ctl("--admin-password-file", files[0], "global", "set", "--new-admin-password-file", files[1])
+    for name in files:
+        os.remove(name)
 
 
 def dumped_regions(pid):
@@ -53,7 +93,8 @@ def dumped_regions(pid):
 
 
 def memory_hits(pid, secrets):
-    """Where the memory of `pid`, stopped meanwhile, holds any of `secrets` in UTF-8 or UTF-16."""
+    """Where the memory of `pid`, stopped meanwhile, holds any of `secrets` in UTF-8 or UTF-16:
+    (secret, description) pairs."""
     patterns = [(secret, encoding, secret.encode(encoding))
                 for secret in secrets for encoding in ("utf-8", "utf-16-le")]
     hits = []
@@ -69,50 +110,126 @@ def memory_hits(pid, secrets):
                 for secret, encoding, pattern in patterns:
                     at = data.find(pattern)
                     while at >= 0:
-                        hits.append("%s (%s) at %#x in %s" % (secret, encoding,
-                                                              region["start"] + at,
-                                                              region["name"]))
+                        hits.append((secret, "%s (%s) at %#x in %s" % (
+                            secret, encoding, region["start"] + at, region["name"])))
                         at = data.find(pattern, at + 1)
     finally:
         os.kill(pid, signal.SIGCONT)
     return hits
 
 
-def show_first_profile(h, sheet, table):
-    """Picks the first entry of the editor's profile drop-down (the upper of its two)."""
+def close_sheet(h, sheet):
+    keys("Escape")
+    eventually(lambda: not showing(sheet), 15, "the sheet to close")
+
+
+def show_profile(h, sheet, table, name):
+    """Picks `name` from the editor's profile drop-down (the upper of its two)."""
     combos = [n for n in h.descendants(sheet)
               if n.getRole() == pyatspi.ROLE_COMBO_BOX and showing(n)]
-    h.click(min(combos, key=lambda n: n.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).y))
-    time.sleep(0.5)
-    keys("Home", "Return")
-    eventually(lambda: not h.find(table, lambda n: n.name == PROFILE and showing(n)), 15,
-               "another profile in the editor")
+    pick_entry(h, min(combos, key=lambda n: n.queryComponent().getExtents(
+        pyatspi.DESKTOP_COORDS).y), name, "profile")
+    eventually(lambda: h.find(table, lambda n: n.name == name and showing(n)), 15,
+               'profile "%s" in the editor' % name)
+
+
+def leave_editor(h, sheet, table):
+    """While the editor shows a profile it holds its secrets, which a second commit writes; they go
+    when it shows another one (the installed Office profile, not audited)."""
+    show_profile(h, sheet, table, "Office")
+    close_sheet(h, sheet)
+
+
+def stored_lines(h, profile, expected):
+    shown = h.ctl("profile", "show", profile).stdout
+    missing = [line for line in expected if line not in shown.splitlines()]
+    if missing:
+        raise Failure("%s missing from the stored profile:\n%s" % (missing, shown))
+
+
+def scan_prompt_path(h, process):
+    """Configure on a secured network in the scan dialog asks for the administrator password."""
+    h.select_tab("Configuration")
+    box, _ = configure_network(h, process, "Corp", PROMPT_PASSWORD)
+    h.click(h.button(box, "Yes"))
+    sheet = h.dialog(process.pid, "Manage Profiles")
+    stored_lines(h, "Corp", ["SSID: Corp"])
+    close_sheet(h, sheet)
+    return [PROMPT_PASSWORD]
+
+
+def login_page_path(h, process):
+    set_admin_password(h, PROMPT_PASSWORD, LOGIN_PASSWORD)
+    sheet = open_sheet(h, process)
+    h.select_tab("Admin Login", sheet)
+    # The password prompt may have left the window in administrator mode.
+    button = eventually(lambda: h.find(sheet, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON
+                                       and n.name in ("Login", "Logout") and showing(n)), 15,
+                        "the login button")
+    if button.name == "Logout":
+        h.click(button)
+        shown_button(h, sheet, "Login")
+    log_in(h, sheet, LOGIN_PASSWORD)
+    shown_button(h, sheet, "Logout")
+    close_sheet(h, sheet)
+    return [LOGIN_PASSWORD]
+
+
+def editor_rows_path(entry):
+    def path(h, process):
+        sheet = open_sheet(h, process)
+        table = editor_page(h, sheet)
+        show_profile(h, sheet, table, entry.profile)
+        for row, label, secret in entry.rows:
+            type_into_row(h, sheet, table, row, label, secret)
+        commit(h, sheet)
+        stored_lines(h, entry.profile, entry.stored)
+        leave_editor(h, sheet, table)
+        return [secret for _, _, secret in entry.rows]
+    return path
+
+
+def globals_password_path(h, process):
+    sheet = open_sheet(h, process)
+    table = globals_page(h, sheet)
+    edit_row(h, sheet, table, PASSWORD_ROW, "Admin Password", GLOBALS_PASSWORD)
+    commit(h, sheet)
+    # zpkctl takes the new password. It stays the stored one: what holds the stored password in
+    # clear is found too.
+    set_admin_password(h, GLOBALS_PASSWORD, GLOBALS_PASSWORD)
+    close_sheet(h, sheet)
+    return [GLOBALS_PASSWORD]
+
+
+# In this order: the prompt comes before anyone has logged in on the login page.
+PATHS = [("the scan dialog's password prompt", scan_prompt_path),
+         ("the login page", login_page_path)] + \
+        [("the editor's rows of %s" % entry.profile, editor_rows_path(entry))
+         for entry in EDITOR_ROWS] + \
+        [("the Globals page's password row", globals_password_path)]
 
 
 def case_secrets_in_memory(h):
     os.environ.pop("ZPK_DEFAULT_ADMIN_PASSWORD", None)
-    process = start(h)
-    set_admin_password(h, ADMIN_PASSWORD)
-    sheet = open_sheet(h, process)
-    log_in(h, sheet, ADMIN_PASSWORD)
-    h.button(sheet, "Logout")
-    table = editor_page(h, sheet)
+    h.start_simulator()
+    installed = password_file(h, INSTALL_PASSWORD)
+    for entry in EDITOR_ROWS:
+        h.ctl("--admin-password-file", installed, "profile", "add", entry.profile, *entry.fields)
+    # Stored before the window starts: what reads the stored password and keeps it shows too.
+    set_admin_password(h, INSTALL_PASSWORD, PROMPT_PASSWORD)
+    process = h.start_zpk()
+    h.wait_label("Status: Connected to Office", 30)
 
-    new_office_profile(h, process, sheet, table, PROFILE, PASSPHRASE)
-    h.click(shown_button(h, sheet, "Commit"))
-    commit_done(h, sheet)
-    stored = h.ctl("profile", "show", PROFILE).stdout
-    if "WPA2 PSK" not in stored:
-        raise Failure("profile as stored:\n%s" % stored)
-    # While the editor shows the profile it holds its secrets, which a second commit writes; they
-    # go when it shows another one.
-    show_first_profile(h, sheet, table)
-    keys("Escape")
-    eventually(lambda: not showing(sheet), 15, "the sheet to close")
-    time.sleep(REST_SECONDS)
-
-    hits = memory_hits(process.pid, [ADMIN_PASSWORD, PASSPHRASE])
-    if hits:
-        raise Failure("secrets left in zpk's memory:\n  " + "\n  ".join(hits))
+    # Each path's secrets are searched for after it and after every later one; a secret found is
+    # reported once, and the other paths still run.
+    failures, audited = [], []
+    for name, path in PATHS:
+        audited += path(h, process)
+        time.sleep(REST_SECONDS)
+        hits = memory_hits(process.pid, audited)
+        if hits:
+            failures.append("after %s:\n  %s" % (name, "\n  ".join(where for _, where in hits)))
+            audited = [secret for secret in audited if secret not in {s for s, _ in hits}]
     h.stop_zpk(process)
-
+    if failures:
+        raise Failure("secrets left in zpk's memory " + "\n".join(failures))
