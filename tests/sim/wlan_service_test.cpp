@@ -1,4 +1,4 @@
-#include "sim/wlan_service.h"
+#include "adapterside/wlan_service.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 namespace zpk::sim {
 namespace {
 
+using adapterside::WlanService;
 using platform::testing::FakeWlanApi;
 
 class WlanServiceTest : public ::testing::Test {
