@@ -8,7 +8,6 @@ import os
 import re
 import signal
 import tempfile
-import time
 
 import pyatspi
 
@@ -16,43 +15,45 @@ from atspi_e2e import Failure, eventually
 from atspi_editor import commit, editor_page, pick_entry, type_into_row
 from atspi_globals import INSTALL_PASSWORD, PASSWORD_ROW, edit_row, globals_page, keys, log_in, \
     open_sheet, showing, shown_button, type_text
-from atspi_mainpage import configure_network
+from atspi_mainpage import combo_entries, configure_network, profile_combo
 
 # Distinctive, so that a hit in memory can only be the typed secret. Each administrator password
 # is set with zpkctl before the window's path that types it.
 PROMPT_PASSWORD = "Zq7-prompt-wipe-check"
 LOGIN_PASSWORD = "Zq7-admin-wipe-check"
 GLOBALS_PASSWORD = "Zq7-globals-wipe-check"
-# Long enough for the window's refresh timer to have run once more after the sheet closed.
-REST_SECONDS = 4
 
 
 class EditorRows:
     """A profile made with zpkctl before the window starts, whose secret rows the editor fills in:
     `rows` as (row from the top, label, secret typed), `stored` the lines of `zpkctl profile show`
-    that the commit must leave."""
+    that the commit must leave. The same commit renames the profile to `committed`, which the main
+    page lists once it has read the profiles again after the sheet closed."""
 
     def __init__(self, profile, fields, rows, stored):
         self.profile, self.fields, self.rows, self.stored = profile, fields, rows, stored
+        self.committed = profile + " wiped"
 
 
-# The first credential row: they follow the Authentication and Fast Reauth rows.
+# Rows from the top: the profile's name, and the first credential row (they follow the
+# Authentication and Fast Reauth rows).
+NAME_ROW = 0
 CREDENTIALS = 11
 EDITOR_ROWS = [
-    EditorRows("PSK Wipe", ["SSID=Office", "WEPType=WPA2 PSK"],
+    EditorRows("PSK", ["SSID=Office", "WEPType=WPA2 PSK"],
                [(CREDENTIALS, "Passphrase", "Zq7-passphrase-wipe-check")],
                ["Pass phrase: ******"]),
-    EditorRows("WEP Wipe", ["SSID=Office", "WEPType=WEP"],
+    EditorRows("WEP", ["SSID=Office", "WEPType=WEP"],
                [(CREDENTIALS + k, "WEP Key%d:" % (k + 1), "Zq7-wep-key-%d" % (k + 1))
                 for k in range(4)],
                ["WEP key %d: ******" % (k + 1) for k in range(4)]),
-    EditorRows("LEAP Wipe", ["SSID=Corp", "WEPType=WPA2 AES", "EAPType=LEAP", "--user", "bob"],
+    EditorRows("LEAP", ["SSID=Corp", "WEPType=WPA2 AES", "EAPType=LEAP", "--user", "bob"],
                [(CREDENTIALS + 1, "Password", "Zq7-leap-password-wipe")], ["Password: ******"]),
-    EditorRows("PEAP Wipe", ["SSID=Corp", "WEPType=WPA2 AES", "EAPType=PEAP-MSCHAP",
-                             "--user", "alice"],
+    EditorRows("PEAP", ["SSID=Corp", "WEPType=WPA2 AES", "EAPType=PEAP-MSCHAP", "--user",
+                        "alice"],
                [(CREDENTIALS + 1, "Password", "Zq7-peap-password-wipe")], ["Password: ******"]),
-    EditorRows("FAST Wipe", ["SSID=Corp", "WEPType=WPA2 AES", "EAPType=EAP-FAST", "--user",
-                             "carol", "--pac-file", "carol.pac"],
+    EditorRows("FAST", ["SSID=Corp", "WEPType=WPA2 AES", "EAPType=EAP-FAST", "--user", "carol",
+                        "--pac-file", "carol.pac"],
                [(CREDENTIALS + 1, "Password", "Zq7-fast-password-wipe"),
                 (CREDENTIALS + 3, "PAC Password", "Zq7-pac-password-wipe")],
                ["Password: ******", "PAC password: ******"]),
@@ -123,6 +124,13 @@ def close_sheet(h, sheet):
     eventually(lambda: not showing(sheet), 15, "the sheet to close")
 
 
+def wait_listed(h, profile):
+    """The main page reads every profile, secrets included, on a worker once the sheet has closed;
+    the search starts once the list it hands back shows `profile`."""
+    eventually(lambda: profile in combo_entries(h, profile_combo(h)), 20,
+               'the main page listing "%s"' % profile)
+
+
 def show_profile(h, sheet, table, name):
     """Picks `name` from the editor's profile drop-down (the upper of its two)."""
     combos = [n for n in h.descendants(sheet)
@@ -155,10 +163,12 @@ def scan_prompt_path(h, process):
     sheet = h.dialog(process.pid, "Manage Profiles")
     stored_lines(h, "Corp", ["SSID: Corp"])
     close_sheet(h, sheet)
+    wait_listed(h, "Corp")
     return [PROMPT_PASSWORD]
 
 
 def login_page_path(h, process):
+    """The check runs on a worker; "Logout" shows once it has handed back."""
     set_admin_password(h, PROMPT_PASSWORD, LOGIN_PASSWORD)
     sheet = open_sheet(h, process)
     h.select_tab("Admin Login", sheet)
@@ -180,16 +190,19 @@ def editor_rows_path(entry):
         sheet = open_sheet(h, process)
         table = editor_page(h, sheet)
         show_profile(h, sheet, table, entry.profile)
+        type_into_row(h, sheet, table, NAME_ROW, "Profile Name", entry.committed)
         for row, label, secret in entry.rows:
             type_into_row(h, sheet, table, row, label, secret)
         commit(h, sheet)
-        stored_lines(h, entry.profile, entry.stored)
+        stored_lines(h, entry.committed, entry.stored)
         leave_editor(h, sheet, table)
+        wait_listed(h, entry.committed)
         return [secret for _, _, secret in entry.rows]
     return path
 
 
 def globals_password_path(h, process):
+    """Commit is disabled again once the commit's worker has handed back."""
     sheet = open_sheet(h, process)
     table = globals_page(h, sheet)
     edit_row(h, sheet, table, PASSWORD_ROW, "Admin Password", GLOBALS_PASSWORD)
@@ -225,7 +238,6 @@ def case_secrets_in_memory(h):
     failures, audited = [], []
     for name, path in PATHS:
         audited += path(h, process)
-        time.sleep(REST_SECONDS)
         hits = memory_hits(process.pid, audited)
         if hits:
             failures.append("after %s:\n  %s" % (name, "\n  ".join(where for _, where in hits)))
