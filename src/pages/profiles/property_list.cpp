@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyle>
 #include <algorithm>
 #include <string>
 
@@ -32,7 +33,13 @@ void SetUpPropertyList(QTableWidget& list) {
   list.setShowGrid(true);
 }
 
-void FitColumnsToTexts(QTableWidget& list) {
+void PropertyListView::scrollTo(const QModelIndex& index, ScrollHint hint) {
+  const int sideways = horizontalScrollBar()->value();
+  ItemsHiddenWithView::scrollTo(index, hint);
+  horizontalScrollBar()->setValue(sideways);
+}
+
+void FitColumnsToTexts(QTableWidget& list, bool widenList) {
   QHeaderView& header = *list.horizontalHeader();
   // The table keeps its override protected; the view's is public.
   const QAbstractItemView& view = list;
@@ -43,6 +50,10 @@ void FitColumnsToTexts(QTableWidget& list) {
     if (column + 1 < list.columnCount())
       header.resizeSection(column, width);
     total += width;
+  }
+  if (!widenList) {
+    list.setMinimumWidth(0);
+    return;
   }
   // Room for the vertical scroll bar too, so that its showing up never squeezes the texts.
   list.setMinimumWidth(total + 2 * list.frameWidth() +
@@ -81,6 +92,20 @@ void ApplyControlHeights(const ControlHeights& heights, std::initializer_list<QP
             ? QStringLiteral("QAbstractItemView::item { height: %1px; }").arg(heights.dropDown)
             : QString());
   }
+}
+
+void ApplyLineGap(QGridLayout& grid, int gap) {
+  QMargins margins = grid.contentsMargins();
+  if (gap < 0) {
+    const QStyle& style = *grid.parentWidget()->style();
+    margins.setTop(style.pixelMetric(QStyle::PM_LayoutTopMargin));
+    margins.setBottom(style.pixelMetric(QStyle::PM_LayoutBottomMargin));
+  } else {
+    margins.setTop(gap);
+    margins.setBottom(gap);
+  }
+  grid.setContentsMargins(margins);
+  grid.setVerticalSpacing(gap);
 }
 
 void ShowValueEditor(const ValueEditor& editor, const QString& label, QComboBox& combo,
