@@ -65,6 +65,9 @@ QScrollArea* Scrolling(QWidget* view) {
   area->setFrameShape(QFrame::NoFrame);
   area->setWidgetResizable(true);
   area->setWidget(view);
+  // The sheet's page shows through, as around the views' own controls (the area fills both).
+  area->viewport()->setAutoFillBackground(false);
+  view->setAutoFillBackground(false);
   return area;
 }
 

@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kNoLengthLimit = 32767;
 constexpr int kDropDownCharacters = 6;
+constexpr int kNarrowListCharacters = 6;
 
 }  // namespace
 
@@ -51,13 +52,11 @@ void FitColumnsToTexts(QTableWidget& list, bool widenList) {
       header.resizeSection(column, width);
     total += width;
   }
-  if (!widenList) {
-    list.setMinimumWidth(0);
-    return;
-  }
   // Room for the vertical scroll bar too, so that its showing up never squeezes the texts.
-  list.setMinimumWidth(total + 2 * list.frameWidth() +
-                       list.verticalScrollBar()->sizeHint().width());
+  const int chrome = 2 * list.frameWidth() + list.verticalScrollBar()->sizeHint().width();
+  // Else a few characters, below what the scroll bars would ask for.
+  list.setMinimumWidth(
+      chrome + (widenList ? total : kNarrowListCharacters * list.fontMetrics().averageCharWidth()));
 }
 
 namespace {
