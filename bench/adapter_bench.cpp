@@ -22,6 +22,7 @@
 #include "sim/driver_service.h"
 #include "store/global_settings.h"
 #include "store/record_io.h"
+#include "support/temp_dir.h"
 
 namespace zpk {
 namespace {
@@ -30,8 +31,6 @@ namespace {
 // program's side of the channel.
 struct Fixture {
   Fixture() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zpk-bench-XXXXXX").string();
-    dir = mkdtemp(pattern.data());
     std::string error;
     registry = platform::SqliteRegistry::Open(dir + "/registry.db", &error);
     auto loaded =
@@ -71,10 +70,10 @@ struct Fixture {
   ~Fixture() {
     device->Stop();
     connection->Stop();
-    std::filesystem::remove_all(dir);
   }
 
-  std::string dir;
+  testing::TempDir temp;
+  const std::string& dir = temp.path();
   std::unique_ptr<platform::SqliteRegistry> registry;
   std::unique_ptr<store::RegistryAccess> access;
   sim::Environment environment;
@@ -122,11 +121,10 @@ BENCHMARK(BM_BareSocketPairRoundTrip);
 // The floor of a connection per command: connect, a 20-byte request, a 20-byte reply, close,
 // against a server thread that accepts, answers and closes each connection.
 void BM_BareConnectRoundTrip(benchmark::State& state) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "zpk-bench-XXXXXX").string();
-  std::string dir = mkdtemp(pattern.data());
+  testing::TempDir dir;
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
-  std::string path = dir + "/bare.sock";
+  std::string path = dir.path() + "/bare.sock";
   std::memcpy(address.sun_path, path.c_str(), path.size());
   auto* addr = reinterpret_cast<sockaddr*>(&address);
   int listener = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -154,7 +152,6 @@ void BM_BareConnectRoundTrip(benchmark::State& state) {
   shutdown(listener, SHUT_RDWR);
   server.join();
   close(listener);
-  std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_BareConnectRoundTrip);
 

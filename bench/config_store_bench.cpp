@@ -3,11 +3,9 @@
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,6 +17,7 @@
 #include "platform/sqlite_registry.h"
 #include "store/config_store.h"
 #include "store/global_settings.h"
+#include "support/temp_dir.h"
 
 namespace zpk {
 namespace {
@@ -92,21 +91,9 @@ class CountingRegistry : public platform::Registry {
   platform::Registry& inner_;
 };
 
-std::string TempRegistryPath(const char* tag) {
-  return (std::filesystem::temp_directory_path() /
-          ("zpk-bench-" + std::string(tag) + "-" + std::to_string(getpid()) + ".db"))
-      .string();
-}
-
-void RemoveDatabase(const std::string& path) {
-  for (const char* suffix : {"", "-wal", "-shm"})
-    std::filesystem::remove(path + suffix);
-}
-
 // A registry file holding 20 profiles, profile 1 active, and the store over it.
 struct Fixture {
-  explicit Fixture(const char* tag) : path(TempRegistryPath(tag)) {
-    RemoveDatabase(path);
+  explicit Fixture(const char* tag) : path(dir.path() + "/" + tag + ".db") {
     std::string error;
     registry = platform::SqliteRegistry::Open(path, &error);
     counting = std::make_unique<CountingRegistry>(*registry);
@@ -119,7 +106,6 @@ struct Fixture {
   ~Fixture() {
     configStore.reset();
     registry.reset();
-    RemoveDatabase(path);
   }
 
   void Seed() {
@@ -145,6 +131,7 @@ struct Fixture {
     return {counting->reads, counting->writes};
   }
 
+  testing::TempDir dir;
   std::string path;
   SilentDriver driver;
   NoAdapters adapters;

@@ -2,19 +2,17 @@
 // process, offscreen); the status snapshot of one refresh beside the bare GetAdapterStatus it
 // wraps; and, apart, the render of a snapshot.
 #include <benchmark/benchmark.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
+#include <cstdio>
+#include <memory>
 #include <string>
-#include <thread>
+#include <vector>
 
 #include "app/app_texts.h"
 #include "app/translated_texts.h"
+#include "e2e/process.h"
 #include "pages/connection/connection_texts.h"
 #include "pages/connection/status_page.h"
 #include "session/session.h"
@@ -23,7 +21,7 @@
 namespace {
 
 std::string gDir;
-pid_t gSimulator = -1;
+std::unique_ptr<zpk::e2e::Process> gSimulator;
 
 std::string Registry() {
   return gDir + "/registry.db";
@@ -32,22 +30,18 @@ std::string Runtime() {
   return gDir + "/run";
 }
 
+// Runs a program to its end with its output thrown away; its exit status.
 int Run(const std::vector<std::string>& args) {
-  pid_t pid = fork();
-  if (pid == 0) {
-    std::vector<char*> argv;
-    for (const std::string& arg : args)
-      argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    if (freopen("/dev/null", "w", stdout) == nullptr ||
-        freopen("/dev/null", "w", stderr) == nullptr)
-      _exit(126);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return zpk::e2e::Process(args, "/dev/null", "/dev/null").Wait(std::chrono::seconds(120));
+}
+
+// Whether zpkctl shows the simulator's adapter associated with the Office network.
+bool SimulatorJoinedOffice() {
+  zpk::e2e::Process status(
+      {ZPK_ZPKCTL_PATH, "--registry", Registry(), "--runtime-dir", Runtime(), "status"},
+      gDir + "/status.txt", "/dev/null");
+  return status.Wait(std::chrono::seconds(60)) == 0 &&
+         status.Output().find("Status: Connected to Office") != std::string::npos;
 }
 
 void StartSimulator() {
@@ -57,23 +51,17 @@ void StartSimulator() {
   for (const char* file : {"/sim/installer.reg", "/sim/office_profile.reg"})
     Run({ZPK_ZPKCTL_PATH, "--registry", Registry(), "--runtime-dir", Runtime(), "reg", "import",
          source + file});
-  gSimulator = fork();
-  if (gSimulator == 0) {
-    execl(ZPK_MRWSIMD_PATH, ZPK_MRWSIMD_PATH, "--registry", Registry().c_str(), "--runtime-dir",
-          Runtime().c_str(), "--env", (source + "/sim/default_environment.json").c_str(), nullptr);
-    _exit(127);
-  }
-  for (int i = 0; i < 100; ++i) {
-    if (Run({ZPK_ZPKCTL_PATH, "--registry", Registry(), "--runtime-dir", Runtime(), "status"}) == 0)
-      break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  std::this_thread::sleep_for(std::chrono::seconds(1));  // association
+  gSimulator = std::make_unique<zpk::e2e::Process>(
+      std::vector<std::string>{ZPK_MRWSIMD_PATH, "--registry", Registry(), "--runtime-dir",
+                               Runtime(), "--env", source + "/sim/default_environment.json"},
+      "/dev/null", gDir + "/mrwsimd.log");
+  if (!zpk::e2e::Eventually(SimulatorJoinedOffice, std::chrono::seconds(30)))
+    std::fprintf(stderr, "the simulator did not connect to Office\n");
 }
 
 void StopSimulator() {
-  kill(gSimulator, SIGTERM);
-  waitpid(gSimulator, nullptr, 0);
+  gSimulator->Stop();
+  gSimulator.reset();
 }
 
 void BM_StartToFirstPaint(benchmark::State& state) {

@@ -1,14 +1,12 @@
 // A request on the simulated device: a control code and a buffer of any size and content.
-#include <stdlib.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
 #include <vector>
 
 #include "platform/memory_registry.h"
 #include "sim/adapter_driver.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -16,8 +14,6 @@ using namespace zpk;
 
 struct Simulator {
   Simulator() {
-    char pattern[] = "/tmp/zpkfuzzXXXXXX";
-    dir = mkdtemp(pattern);
     std::string error;
     environment = *sim::ParseEnvironment(
         R"({"networks":[{"ssid":"Office","bssid":"00:11:22:33:44:55","channel":36,"rssi":-58,
@@ -25,8 +21,8 @@ struct Simulator {
            {"ssid":"Guest","bssid":"00:11:22:33:44:66","channel":6,"rssi":-71}]})",
         &error);
   }
-  ~Simulator() { std::filesystem::remove_all(dir); }
-  std::string dir;
+  testing::TempDir temp;
+  const std::string& dir = temp.path();
   sim::Environment environment;
 };
 

@@ -15,18 +15,15 @@ namespace {
 constexpr std::chrono::milliseconds kReapStep{20};
 constexpr int kCannotExecute = 127;
 
-// In the child: becomes the program, or ends with 127.
-[[noreturn]] void ExecChild(const std::vector<std::string>& arguments) {
+// In the child: becomes the program, or ends with 127. Only async-signal-safe calls here: the
+// daemon has other threads, and one of them may have held an allocator lock at the fork.
+[[noreturn]] void ExecChild(char* const* argv) {
   prctl(PR_SET_PDEATHSIG, SIGTERM);
   // A daemon blocks its stop signals for sigwait; the program must see them again.
   sigset_t none;
   sigemptyset(&none);
   sigprocmask(SIG_SETMASK, &none, nullptr);
-  std::vector<char*> argv;
-  for (const std::string& word : arguments)
-    argv.push_back(const_cast<char*>(word.c_str()));
-  argv.push_back(nullptr);
-  execvp(argv[0], argv.data());
+  execvp(argv[0], argv);
   _exit(kCannotExecute);
 }
 
@@ -39,13 +36,17 @@ bool ChildProcess::Start(const std::vector<std::string>& arguments, std::string*
     *error = "no program to start";
     return false;
   }
+  std::vector<char*> argv;
+  for (const std::string& word : arguments)
+    argv.push_back(const_cast<char*>(word.c_str()));
+  argv.push_back(nullptr);
   pid_t child = fork();
   if (child < 0) {
     *error = "cannot start " + arguments[0] + ": " + std::strerror(errno);
     return false;
   }
   if (child == 0)
-    ExecChild(arguments);
+    ExecChild(argv.data());
   pid_ = child;
   return true;
 }

@@ -138,13 +138,18 @@ adapter::StatusRecord LinuxRadio::Status() {
   return status;
 }
 
-std::string LinuxRadio::CurrentSsid() {
+std::optional<SupplicantStatus> LinuxRadio::CompletedAssociation() {
   if (medium_ == Medium::kWired)
-    return {};
+    return std::nullopt;
   std::optional<SupplicantStatus> supplicant = QueryStatus();
   if (!supplicant || supplicant->wpaState != "COMPLETED")
-    return {};
-  return supplicant->ssid;
+    return std::nullopt;
+  return supplicant;
+}
+
+std::string LinuxRadio::CurrentSsid() {
+  std::optional<SupplicantStatus> association = CompletedAssociation();
+  return association ? association->ssid : std::string();
 }
 
 bool LinuxRadio::RadioOn() {

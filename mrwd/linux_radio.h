@@ -52,6 +52,9 @@ class LinuxRadio : public adapterside::Radio {
              LinuxRadioSettings settings);
 
   Medium InterfaceMedium() const { return medium_; }
+  // The supplicant's status while the radio is associated and every key is in place; nullopt
+  // otherwise, on a wired port, and when the supplicant does not answer.
+  std::optional<SupplicantStatus> CompletedAssociation();
 
   adapterside::NdisVersion DriverNdisVersion() override;
   uint16_t RegulatoryDomain() override;

@@ -18,11 +18,13 @@
 #include "adapterside/driver_answers.h"
 #include "adapterside/logging_service.h"
 #include "adapterside/settings_events.h"
+#include "adapterside/wlan_service.h"
 #include "mrwd/interface_dhcp.h"
 #include "mrwd/interface_name.h"
 #include "mrwd/interface_owner.h"
 #include "mrwd/kernel_interface.h"
 #include "mrwd/linux_radio.h"
+#include "mrwd/linux_wlan.h"
 #include "mrwd/supplicant_channel.h"
 #include "mrwd/supplicant_process.h"
 #include "platform/paths.h"
@@ -128,11 +130,10 @@ int main(int argc, char** argv) {
     hardware = std::make_unique<mrwd::RadioHardware>(interface);
     hardware->Open();
   }
-  mrwd::LinuxRadio radio(
-      *registry, interface, hardware.get(), link, dhcpClient,
-      {runtimeDir,
-       adapterside::AdapterDescription(*registry, " (" + interfaceName + ", wpa_supplicant)"),
-       platform::DefaultCertDir(), privateDir});
+  const std::string description =
+      adapterside::AdapterDescription(*registry, " (" + interfaceName + ", wpa_supplicant)");
+  mrwd::LinuxRadio radio(*registry, interface, hardware.get(), link, dhcpClient,
+                         {runtimeDir, description, platform::DefaultCertDir(), privateDir});
   radioForEvents = &radio;
 
   adapterside::LoggingService logging(runtimeDir, daemon.Logging());
@@ -140,9 +141,11 @@ int main(int argc, char** argv) {
   adapterside::DhcpService dhcp(runtimeDir, radio);
   adapterside::DriverAnswers answers(radio);
   adapterside::DeviceService device(runtimeDir, answers);
+  mrwd::LinuxWlan wlan(radio, interface, description);
+  adapterside::WlanService wlanService(runtimeDir, wlan);
   radio.ApplyFromRegistry();
   const int exitCode = adapterside::ServeUntilStopped(
-      "mrwd", {&logging, &events, &dhcp, &device}, stopSignals,
+      "mrwd", {&logging, &events, &dhcp, &device, &wlanService}, stopSignals,
       "serving " + runtimeDir + " for " + interfaceName +
           (radio.InterfaceMedium() == mrwd::Medium::kWired ? " (wired: 802.1X only)" : ""));
   link.Stop();

@@ -45,6 +45,8 @@ adapterside::DeviceAnswer DriverService::Answer(uint32_t controlCode, std::vecto
   *bytesReturned = 0;
   switch (context_.state.Snapshot().fault) {
     case Fault::kSilent:
+      // Logged so that a test can wait until a client hangs on the silent driver.
+      LogLine("driver: request " + std::to_string(controlCode) + " held without an answer");
       return adapterside::DeviceAnswer::kHeld;
     case Fault::kRefuse:
       return adapterside::DeviceAnswer::kRejected;

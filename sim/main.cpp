@@ -9,6 +9,7 @@
 #include "adapterside/daemon_run.h"
 #include "adapterside/device_service.h"
 #include "adapterside/dhcp_service.h"
+#include "adapterside/wlan_service.h"
 #include "platform/build_version.h"
 #include "platform/paths.h"
 #include "platform/sqlite_registry.h"
@@ -21,7 +22,6 @@
 #include "sim/logging_service.h"
 #include "sim/sim_radio.h"
 #include "sim/sim_wlan.h"
-#include "sim/wlan_service.h"
 
 namespace {
 
@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
   // Started in this order, stopped in reverse.
   sim::SimWlan wlan(context, connection,
                     adapterside::AdapterDescription(*registry, kDescriptionSuffix));
-  sim::WlanService wlanService(runtimeDir, wlan);
+  adapterside::WlanService wlanService(runtimeDir, wlan);
   sim::SimRadio radio(context, connection);
   adapterside::DhcpService dhcp(runtimeDir, radio);
   std::vector<sim::Service*> services = {&logging, &connection, &dhcp, &device};

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstring>
 
 #include "adapter/adapter_status.h"
 #include "sim/sim_radio.h"
@@ -10,6 +9,7 @@
 namespace zpk::sim {
 namespace {
 
+using adapterside::SsidOf;
 using platform::WlanGuid;
 
 constexpr uint16_t kCapabilityEss = 0x0001;
@@ -24,20 +24,10 @@ uint32_t PhyTypeOf(const Network& network) {
   return network.channel >= kFirst5GhzChannel ? platform::kPhyTypeOfdm : platform::kPhyTypeErp;
 }
 
-platform::WlanSsid SsidOf(const std::string& text) {
-  platform::WlanSsid ssid;
-  ssid.length = static_cast<uint32_t>(std::min(text.size(), ssid.bytes.size()));
-  std::memcpy(ssid.bytes.data(), text.data(), ssid.length);
-  return ssid;
-}
-
 }  // namespace
 
 WlanGuid SimWlan::AdapterGuid() const {
-  WlanGuid guid = {'M', 'R', 'W', '0'};
-  std::copy(context_.environment.adapter.mac.begin(), context_.environment.adapter.mac.end(),
-            guid.begin() + 10);
-  return guid;
+  return adapterside::InterfaceGuidOf(context_.environment.adapter.mac);
 }
 
 WlanGuid SimWlan::VirtualGuid() const {
@@ -47,11 +37,8 @@ WlanGuid SimWlan::VirtualGuid() const {
 }
 
 SimWlan::Target SimWlan::Resolve(platform::WlanHandle handle, const WlanGuid& interface) {
-  {
-    std::lock_guard lock(mutex_);
-    if (handles_.count(handle) == 0)
-      return Target::kUnknown;
-  }
+  if (!IsOpen(handle))
+    return Target::kUnknown;
   if (interface == AdapterGuid())
     return Target::kAdapter;
   return interface == VirtualGuid() ? Target::kVirtual : Target::kUnknown;
@@ -69,20 +56,6 @@ std::optional<uint32_t> SimWlan::AnswerBesideAdapter(platform::WlanHandle handle
       break;
   }
   return std::nullopt;
-}
-
-uint32_t SimWlan::OpenHandle(uint32_t clientVersion, uint32_t* negotiatedVersion,
-                             platform::WlanHandle* handle) {
-  std::lock_guard lock(mutex_);
-  *negotiatedVersion = std::min(clientVersion, platform::kWlanClientVersion);
-  *handle = nextHandle_++;
-  handles_.insert(*handle);
-  return platform::kWlanSuccess;
-}
-
-uint32_t SimWlan::CloseHandle(platform::WlanHandle handle) {
-  std::lock_guard lock(mutex_);
-  return handles_.erase(handle) != 0 ? platform::kWlanSuccess : platform::kWlanInvalidHandle;
 }
 
 uint32_t SimWlan::EnumInterfaces(platform::WlanHandle handle,

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <mutex>
 #include <optional>
-#include <set>
 #include <string>
 
+#include "adapterside/wlan_backend.h"
 #include "platform/wlan_api.h"
 #include "sim/connection_service.h"
 #include "sim/sim_context.h"
@@ -16,14 +15,11 @@
 
 namespace zpk::sim {
 
-class SimWlan : public platform::WlanApi {
+class SimWlan : public adapterside::WlanBackend {
  public:
   SimWlan(SimContext& context, ConnectionService& connection, std::string description)
       : context_(context), connection_(connection), description_(std::move(description)) {}
 
-  uint32_t OpenHandle(uint32_t clientVersion, uint32_t* negotiatedVersion,
-                      platform::WlanHandle* handle) override;
-  uint32_t CloseHandle(platform::WlanHandle handle) override;
   uint32_t EnumInterfaces(platform::WlanHandle handle,
                           std::vector<platform::WlanInterfaceInfo>* list) override;
   uint32_t QueryRadioState(platform::WlanHandle handle, const platform::WlanGuid& interface,
@@ -53,9 +49,6 @@ class SimWlan : public platform::WlanApi {
   SimContext& context_;
   ConnectionService& connection_;
   std::string description_;
-  std::mutex mutex_;
-  std::set<platform::WlanHandle> handles_;
-  platform::WlanHandle nextHandle_ = 1;
 };
 
 // A network as the WLAN service lists it, its signal as the clock moves it.

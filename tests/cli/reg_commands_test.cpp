@@ -138,7 +138,6 @@ TEST_F(RegCommandsTest, JsonOutputSurvivesBytesThatAreNotUtf8) {
 }
 
 TEST_F(RegCommandsTest, StoreThatIsNotADatabaseIsRefused) {
-  std::filesystem::create_directories(dir_);
   FILE* file = std::fopen(registry_.c_str(), "w");
   std::fputs("this is not a database, just some text that is long enough to matter\n", file);
   std::fclose(file);
@@ -177,7 +176,6 @@ constexpr std::u16string_view kConfigFile =
     u"  16,17\r\n\r\n";
 
 TEST_F(RegCommandsTest, ImportThenExportReproducesTheFile) {
-  std::filesystem::create_directories(dir_);
   WriteFile(dir_ / "in.reg", kConfigFile);
   const std::string key = "HKLM\\SYSTEM\\CurrentControlSet\\Services\\MRW_CF";
   ASSERT_EQ(Run({"reg", "import", (dir_ / "in.reg").string()}).status, kExitOk);
@@ -191,7 +189,6 @@ TEST_F(RegCommandsTest, ImportThenExportReproducesTheFile) {
 }
 
 TEST_F(RegCommandsTest, MalformedFileIsRefusedWholeAndNamesTheLine) {
-  std::filesystem::create_directories(dir_);
   ASSERT_EQ(Run({"reg", "add", "HKLM\\SYSTEM\\Keep", "V", "--type", "dword", "--data", "7"}).status,
             kExitOk);
   std::ofstream(dir_ / "bad.reg") << "Windows Registry Editor Version 5.00\n"
@@ -233,7 +230,6 @@ TEST_F(RegCommandsTest, NamedStoreNeedsAnExistingFolder) {
 }
 
 TEST_F(RegCommandsTest, ImportKeepsTheWindowsValueTypesItKnows) {
-  std::filesystem::create_directories(dir_);
   WriteFile(dir_ / "typed.reg",
             u"Windows Registry Editor Version 5.00\r\n\r\n"
             u"[HKEY_LOCAL_MACHINE\\SYSTEM\\T]\r\n"

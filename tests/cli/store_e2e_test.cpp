@@ -13,6 +13,8 @@
 #include <sstream>
 #include <thread>
 
+#include "support/temp_dir.h"
+
 namespace zpk::cli {
 namespace {
 
@@ -43,8 +45,6 @@ class StoreEndToEndTest : public ::testing::Test {
     // This test runs from <build>/tests/cli.
     binaryDir_ =
         std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path().parent_path();
-    char pattern[] = "/tmp/zpke2eXXXXXX";
-    dir_ = mkdtemp(pattern);
     runtime_ = dir_ / "run";
     ::mkdir(runtime_.c_str(), 0700);  // owner-only, as the programs demand
     registry_ = dir_ / "registry.db";
@@ -79,7 +79,6 @@ class StoreEndToEndTest : public ::testing::Test {
       kill(simPid_, SIGTERM);
       waitpid(simPid_, nullptr, 0);
     }
-    std::filesystem::remove_all(dir_);
   }
 
   struct Result {
@@ -119,7 +118,7 @@ class StoreEndToEndTest : public ::testing::Test {
   }
 
   std::filesystem::path binaryDir_;
-  std::filesystem::path dir_;
+  zpk::testing::TempDir dir_;
   std::filesystem::path runtime_;
   std::filesystem::path registry_;
   std::filesystem::path password_;

@@ -16,6 +16,7 @@
 #include "e2e/process.h"
 #include "netns_fixture.h"
 #include "platform/certificate_store.h"
+#include "platform/wlan_api.h"
 
 namespace zpk::mrwd {
 namespace {
@@ -23,6 +24,11 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto kAuthenticationLimit = 30s;
+// Operating-system versions at which the front end offers commands to the WLAN service first
+// (service level 4 with the NDIS version mrwd reports), and at which it uses the driver's device
+// alone.
+constexpr const char* kWithWlanService = "6.1";
+constexpr const char* kDeviceOnly = "5.1";
 
 struct CliResult {
   int status = -1;
@@ -77,11 +83,13 @@ class MrwdDaemon : public ::testing::Test {
   }
 
   // Prefix that runs a program in the station's namespace with the product's settings.
-  std::vector<std::string> InStation(const std::string& program) const {
+  std::vector<std::string> InStation(const std::string& program,
+                                     const std::string& osVersion = kWithWlanService) const {
     return {"/usr/bin/env",
             "ZPK_REGISTRY=" + dir_ + "/registry.db",
             "ZPK_RUNTIME_DIR=" + dir_ + "/run",
             "ZPK_CERT_DIR=" + segment_->Value("CERT_DIR"),
+            "ZPK_OS_VERSION=" + osVersion,
             "ip",
             "netns",
             "exec",
@@ -89,8 +97,9 @@ class MrwdDaemon : public ::testing::Test {
             program};
   }
 
-  CliResult Zpkctl(const std::vector<std::string>& args) {
-    std::vector<std::string> command = InStation(ZPK_ZPKCTL_PATH);
+  CliResult Zpkctl(const std::vector<std::string>& args,
+                   const std::string& osVersion = kWithWlanService) {
+    std::vector<std::string> command = InStation(ZPK_ZPKCTL_PATH, osVersion);
     command.insert(command.end(), args.begin(), args.end());
     e2e::Process process(command, dir_ + "/zpkctl.out", dir_ + "/zpkctl.err");
     CliResult result;
@@ -120,15 +129,15 @@ class MrwdDaemon : public ::testing::Test {
   std::string Log() const { return FileText(dir_ + "/mrwd.err"); }
   std::string Status() { return Zpkctl({"status"}).output; }
 
-  std::vector<std::string> PeapFields(const std::string& passwordFile) {
-    return {"WEPType=6",
-            "EAPType=PEAP-MSCHAP",
-            "--user",
-            "alice",
-            "--password-file",
-            passwordFile,
-            "--ca-cert",
-            "hash://" + Thumbprint(segment_->Value("CERT_DIR") + "/Root/test-ca.pem")};
+  // The CA that signed the authenticator's certificate, by its thumbprint in the Root store.
+  std::string TestCa() const {
+    return "hash://" + Thumbprint(segment_->Value("CERT_DIR") + "/Root/test-ca.pem");
+  }
+
+  std::vector<std::string> PeapFields(const std::string& user, const std::string& passwordFile,
+                                      const std::string& ca) {
+    return {"WEPType=6",       "EAPType=PEAP-MSCHAP", "--user",    user,
+            "--password-file", passwordFile,          "--ca-cert", ca};
   }
 
   static std::unique_ptr<testing::NetnsSegment> segment_;
@@ -140,7 +149,7 @@ std::unique_ptr<testing::NetnsSegment> MrwdDaemon::segment_;
 
 TEST_F(MrwdDaemon, PeapMschapv2AuthenticatesLeasesRenewsAndReachesTheGateway) {
   StartMrwd();
-  Activate("Wired", PeapFields(WriteFile("password", "s3cret\n")));
+  Activate("Wired", PeapFields("alice", WriteFile("password", "s3cret\n"), TestCa()));
   const std::string subnet =
       segment_->Value("GATEWAY").substr(0, segment_->Value("GATEWAY").rfind('.'));
   ASSERT_TRUE(e2e::Eventually(
@@ -169,7 +178,7 @@ TEST_F(MrwdDaemon, PeapMschapv2AuthenticatesLeasesRenewsAndReachesTheGateway) {
 // Each method the authenticator serves, activated in turn on one running mrwd.
 TEST_F(MrwdDaemon, EachEapMethodAuthenticatesWhenItsProfileIsActivated) {
   const std::string password = WriteFile("password", "s3cret\n");
-  const std::string ca = "hash://" + Thumbprint(segment_->Value("CERT_DIR") + "/Root/test-ca.pem");
+  const std::string ca = TestCa();
   const std::string userCertificate =
       "hash://" + Thumbprint(segment_->Value("CERT_DIR") + "/MY/client.pem");
   ASSERT_EQ(Zpkctl({"global", "set", "TTLSInnerMethod=1", "--admin-password-file", dir_ + "/admin"})
@@ -203,27 +212,51 @@ TEST_F(MrwdDaemon, EachEapMethodAuthenticatesWhenItsProfileIsActivated) {
   }
 }
 
-TEST_F(MrwdDaemon, AnUnknownUserEndsNotConnectedWithTheReason) {
-  const std::string ca = "hash://" + Thumbprint(segment_->Value("CERT_DIR") + "/Root/test-ca.pem");
-  Activate("Mallory", {"WEPType=6", "EAPType=PEAP-MSCHAP", "--user", "mallory", "--password-file",
-                       WriteFile("password", "s3cret\n"), "--ca-cert", ca});
+struct Failure {
+  const char* name;
+  const char* user;
+  const char* password;
+  bool unrelatedCa;
+  const char* reason;
+};
+
+void PrintTo(const Failure& failure, std::ostream* out) {
+  *out << failure.name;
+}
+
+class MrwdDaemonFailure : public MrwdDaemon, public ::testing::WithParamInterface<Failure> {};
+
+TEST_P(MrwdDaemonFailure, EndsNotConnectedWithTheReason) {
+  const Failure& failure = GetParam();
+  std::string ca = TestCa();
+  if (failure.unrelatedCa) {
+    // A CA file from the certificate folder of the global settings, one that did not sign the
+    // authenticator's certificate.
+    ASSERT_EQ(Zpkctl({"global", "set", "certPath=" + segment_->Value("CERT_DIR") + "/Other",
+                      "--admin-password-file", dir_ + "/admin"})
+                  .status,
+              0);
+    ca = "other-ca.pem";
+  }
+  Activate(
+      failure.name,
+      PeapFields(failure.user, WriteFile("password", failure.password + std::string("\n")), ca));
   StartMrwd();
   ASSERT_TRUE(e2e::Eventually([&] { return Log().find("did not connect") != std::string::npos; },
                               kAuthenticationLimit))
       << Log();
-  EXPECT_NE(Log().find("refused the identity"), std::string::npos) << Log();
+  EXPECT_NE(Log().find(failure.reason), std::string::npos) << Log();
   EXPECT_NE(Status().find("Status: Not Associated"), std::string::npos) << Status();
 }
 
-TEST_F(MrwdDaemon, AWrongPasswordEndsNotConnectedWithTheServersReason) {
-  Activate("Wired", PeapFields(WriteFile("password", "not the password\n")));
-  StartMrwd();
-  ASSERT_TRUE(e2e::Eventually([&] { return Log().find("did not connect") != std::string::npos; },
-                              kAuthenticationLimit))
-      << Log();
-  EXPECT_NE(Log().find("the server rejected the credentials"), std::string::npos) << Log();
-  EXPECT_NE(Status().find("Status: Not Associated"), std::string::npos) << Status();
-}
+INSTANTIATE_TEST_SUITE_P(
+    , MrwdDaemonFailure,
+    ::testing::Values(Failure{"UnknownUser", "mallory", "s3cret", false, "refused the identity"},
+                      Failure{"WrongPassword", "alice", "not the password", false,
+                              "the server rejected the credentials"},
+                      Failure{"UnrelatedCa", "alice", "s3cret", true,
+                              "the server's certificate was rejected"}),
+    [](const ::testing::TestParamInfo<Failure>& info) { return std::string(info.param.name); });
 
 // A choice the interface cannot express is refused in the status and the log, never dropped.
 TEST_F(MrwdDaemon, APreSharedKeyProfileIsRefusedOnAWiredPortWithItsReason) {
@@ -231,6 +264,46 @@ TEST_F(MrwdDaemon, APreSharedKeyProfileIsRefusedOnAWiredPortWithItsReason) {
   StartMrwd();
   EXPECT_NE(Log().find("profile \"Home\" refused: a wired port"), std::string::npos) << Log();
   EXPECT_NE(Status().find("Status: Error"), std::string::npos) << Status();
+}
+
+// The status without its service level, which tells which path answered.
+std::string WithoutServiceLevel(const std::string& status) {
+  return status.substr(0, status.find("Service level:"));
+}
+
+// At a service level of 2 or more the front end offers the radio switch, the SSID, the scan and
+// the BSS list to the WLAN service first: mrwd serves them there, with the device's answers.
+TEST_F(MrwdDaemon, TheWlanServiceAnswersAsTheDriversDevice) {
+  StartMrwd();
+  platform::SocketWlanApi wlan(platform::WlanServiceSocketPath(dir_ + "/run"));
+  uint32_t version = 0;
+  platform::WlanHandle handle = 0;
+  ASSERT_EQ(wlan.OpenHandle(platform::kWlanClientVersion, &version, &handle),
+            platform::kWlanSuccess);
+  std::vector<platform::WlanInterfaceInfo> interfaces;
+  ASSERT_EQ(wlan.EnumInterfaces(handle, &interfaces), platform::kWlanSuccess);
+  ASSERT_EQ(interfaces.size(), 1u);
+  EXPECT_NE(interfaces[0].description.find("(" + segment_->Value("IF_STA") + ", wpa_supplicant)"),
+            std::string::npos)
+      << interfaces[0].description;
+  EXPECT_NE(Status().find("Service level: 4"), std::string::npos) << Status();
+
+  for (const char* radio : {"off", "on"}) {
+    SCOPED_TRACE(radio);
+    ASSERT_EQ(Zpkctl({"radio", radio}).status, 0);
+    EXPECT_TRUE(e2e::Eventually(
+        [&] {
+          return WithoutServiceLevel(Status()) ==
+                 WithoutServiceLevel(Zpkctl({"status"}, kDeviceOnly).output);
+        },
+        10s))
+        << Status() << Zpkctl({"status"}, kDeviceOnly).output;
+  }
+  const CliResult scan = Zpkctl({"scan"});
+  EXPECT_EQ(scan.status, 0) << scan.output;
+  EXPECT_EQ(scan.output, Zpkctl({"scan"}, kDeviceOnly).output);
+  EXPECT_NE(Log().find("radio switched off"), std::string::npos) << Log();
+  EXPECT_NE(Log().find("scan requested through the WLAN service"), std::string::npos) << Log();
 }
 
 }  // namespace

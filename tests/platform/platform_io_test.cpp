@@ -176,8 +176,8 @@ class OneShotPeer {
       ReceiveAll(connection.get(), body.data(), body.size(), DeadlineIn(std::chrono::seconds(5)));
       if (answer)
         SendAll(connection.get(), reply.data(), reply.size(), DeadlineIn(std::chrono::seconds(5)));
-      else
-        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+      else  // silent until the client gives up and hangs up
+        WaitReadable(connection.get(), DeadlineIn(std::chrono::seconds(30)));
     });
   }
   ~OneShotPeer() { thread_.join(); }

@@ -6,11 +6,9 @@
 //
 // Usage: concurrency_soak [--seconds N]
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <mutex>
@@ -27,11 +25,11 @@
 #include "reliability/tree_invariants.h"
 #include "reliability/zpkctl_runner.h"
 #include "store/global_settings.h"
+#include "support/temp_dir.h"
 
 namespace zpk::reliability {
 namespace {
 
-namespace fs = std::filesystem;
 using nlohmann::json;
 
 constexpr int kWriters = 3;
@@ -87,16 +85,9 @@ json ParseJson(const ZpkctlResult& result) {
 class Soak {
  public:
   explicit Soak(int seconds) : seconds_(seconds) {
-    char pattern[] = "/tmp/zpksoakXXXXXX";
-    dir_ = mkdtemp(pattern);
     ::mkdir(Path("run").c_str(), 0700);  // owner-only, as the programs demand
     adminFile_ = WriteSecretFile(Path("admin"), store::DefaultAdminPassword());
   }
-  ~Soak() {
-    simulator_.reset();
-    fs::remove_all(dir_);
-  }
-
   int Run() {
     if (!Prepare())
       return Report();
@@ -116,10 +107,10 @@ class Soak {
   }
 
  private:
-  std::string Path(const std::string& name) const { return dir_ + "/" + name; }
+  std::string Path(const std::string& name) const { return dir_.path() + "/" + name; }
 
   ZpkctlRunner Runner(const std::string& name) {
-    ZpkctlRunner runner(ZPK_ZPKCTL_PATH, Path("registry.db"), Path("run"), dir_, name);
+    ZpkctlRunner runner(ZPK_ZPKCTL_PATH, Path("registry.db"), Path("run"), dir_.path(), name);
     runner.set_admin_password_files({adminFile_});
     return runner;
   }
@@ -284,16 +275,14 @@ class Soak {
     for (const std::string& rounds : rounds_)
       std::cout << rounds << "\n";
     if (!errors.empty()) {
-      std::string kept = "/tmp/zpk-soak-" + std::to_string(getpid()) + ".db";
-      std::error_code ignored;
-      fs::copy_file(Path("registry.db"), kept, fs::copy_options::overwrite_existing, ignored);
-      std::cerr << "store kept in " << kept << "\n";
+      dir_.Keep();
+      std::cerr << "store and logs kept in " << dir_.path() << "\n";
     }
     return errors.empty() ? 0 : 1;
   }
 
   int seconds_;
-  std::string dir_;
+  testing::TempDir dir_;
   std::string adminFile_;
   std::unique_ptr<e2e::Process> simulator_;
   Tally tally_;

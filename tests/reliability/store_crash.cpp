@@ -27,6 +27,7 @@
 #include "reliability/tree_invariants.h"
 #include "reliability/zpkctl_runner.h"
 #include "store/global_settings.h"
+#include "support/temp_dir.h"
 
 namespace zpk::reliability {
 namespace {
@@ -55,7 +56,7 @@ struct Options {
   int kills = 100;
   int maxDelayMs = 0;  // 0: a few zpkctl runs, as long as they take on this machine
   uint32_t seed = std::random_device{}();
-  std::string keepDir = "/tmp";
+  std::string keepDir;  // empty: the workspace itself stays
 };
 
 // The secrets the operations store; every one is distinct from every other text they write.
@@ -96,9 +97,7 @@ std::string ConfigKey(int index) {
 class Workspace {
  public:
   explicit Workspace(const Secrets& secrets) : secrets_(secrets) {
-    char pattern[] = "/tmp/zpkcrashXXXXXX";
-    dir_ = mkdtemp(pattern);
-    ::mkdir((dir_ + "/run").c_str(), 0700);  // owner-only, as the programs demand
+    ::mkdir(Path("run").c_str(), 0700);  // owner-only, as the programs demand
     for (size_t i = 0; i < secrets.passphrases.size(); ++i)
       passphraseFiles_.push_back(
           WriteSecretFile(Path("pass" + std::to_string(i)), secrets.passphrases[i]));
@@ -108,12 +107,10 @@ class Workspace {
     for (size_t i = 0; i < secrets.admin.size(); ++i)
       adminFiles_.push_back(WriteSecretFile(Path("admin" + std::to_string(i)), secrets.admin[i]));
   }
-  ~Workspace() { fs::remove_all(dir_); }
-
-  std::string Path(const std::string& name) const { return dir_ + "/" + name; }
+  std::string Path(const std::string& name) const { return dir_.path() + "/" + name; }
   std::string registry() const { return Path("registry.db"); }
   ZpkctlRunner Runner(const std::string& registry, const std::string& name) const {
-    ZpkctlRunner runner(ZPK_ZPKCTL_PATH, registry, Path("run"), dir_, name);
+    ZpkctlRunner runner(ZPK_ZPKCTL_PATH, registry, Path("run"), dir_.path(), name);
     runner.set_admin_password_files(adminFiles_);
     return runner;
   }
@@ -147,10 +144,12 @@ class Workspace {
     }
   }
   const std::vector<std::string>& adminFiles() const { return adminFiles_; }
+  // Leaves the workspace in place for inspection.
+  void Keep() { dir_.Keep(); }
 
  private:
   const Secrets& secrets_;
-  std::string dir_;
+  testing::TempDir dir_;
   std::vector<std::string> passphraseFiles_, passwordFiles_, adminFiles_;
 };
 
@@ -332,6 +331,19 @@ bool ParseOptions(int argc, char** argv, Options* options) {
   return options->kills > 0 && options->maxDelayMs >= 0;
 }
 
+// Where an inconsistent store stays: copied into --keep-dir when one is given, else in the
+// workspace, which then is not removed.
+std::string KeepStore(Workspace& workspace, const Options& options, int kill) {
+  if (options.keepDir.empty()) {
+    workspace.Keep();
+    return workspace.registry();
+  }
+  std::string kept = options.keepDir + "/zpk-crash-kill" + std::to_string(kill) + "-" +
+                     std::to_string(getpid()) + ".db";
+  fs::copy_file(workspace.registry(), kept, fs::copy_options::overwrite_existing);
+  return kept;
+}
+
 int Run(const Options& options) {
   const Secrets secrets;
   Workspace workspace(secrets);
@@ -384,9 +396,7 @@ int Run(const Options& options) {
         failures = CheckTree(*registry, known);
     }
     if (!failures.empty()) {
-      std::string kept = options.keepDir + "/zpk-crash-kill" + std::to_string(kill) + "-" +
-                         std::to_string(getpid()) + ".db";
-      fs::copy_file(workspace.registry(), kept, fs::copy_options::overwrite_existing);
+      const std::string kept = KeepStore(workspace, options, kill);
       std::cerr << "inconsistent tree after kill " << kill << " (seed " << options.seed
                 << ", kept in " << kept << "):\n";
       for (const std::string& failure : failures)

@@ -18,6 +18,7 @@
 #include "store/global_settings.h"
 #include "store/registry_access.h"
 #include "store/store_results.h"
+#include "support/temp_dir.h"
 
 namespace zpk::settingsfile {
 namespace {
@@ -115,9 +116,7 @@ class StoreChecks : public ExportChecks {
 
 class ImportProcedureTest : public ::testing::Test {
  protected:
-  std::string Path(const std::string& name) {
-    return (std::filesystem::path(::testing::TempDir()) / ("import_procedure_" + name)).string();
-  }
+  std::string Path(const std::string& name) { return (temp_ / name).string(); }
   // A file with the given profiles, the default global record and a third-party record.
   std::string Export(const std::string& name, std::vector<store::ProfileRecord> profiles,
                      store::ConfigIndex active = 1, const store::GlobalConfig* global = nullptr) {
@@ -151,6 +150,8 @@ class ImportProcedureTest : public ::testing::Test {
   static constexpr ImportChoices kAll{true, true, true, true};
   static constexpr ImportChoices kAddProfiles{false, false, true, false};
   static constexpr ImportChoices kReplaceProfiles{false, false, true, true};
+
+  zpk::testing::TempDir temp_;
 };
 
 TEST_F(ImportProcedureTest, AddRenamesTakenNames) {

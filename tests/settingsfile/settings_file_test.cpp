@@ -14,6 +14,7 @@
 #include "settingsfile/xml_parser.h"
 #include "store/format_constants.h"
 #include "store/registry_access.h"
+#include "support/temp_dir.h"
 
 namespace zpk::settingsfile {
 namespace {
@@ -83,11 +84,9 @@ struct Records {
   GlobalConfig global;
 };
 
-class SettingsFileTest : public testing::Test {
+class SettingsFileTest : public ::testing::Test {
  protected:
-  std::string Path(const std::string& name) {
-    return (std::filesystem::path(testing::TempDir()) / ("settings_file_test_" + name)).string();
-  }
+  std::string Path(const std::string& name) { return (temp_ / name).string(); }
   // Writes XML text as a settings file, scrambled with `scramble`.
   std::string WriteFile(const std::string& name, const std::string& xml,
                         uint8_t scramble = store::kFileScrambleByte) {
@@ -109,6 +108,7 @@ class SettingsFileTest : public testing::Test {
   }
 
   AcceptAll checks_;
+  zpk::testing::TempDir temp_;
 };
 
 TEST_F(SettingsFileTest, ExportThenImportRoundTripsEveryCarriedByte) {

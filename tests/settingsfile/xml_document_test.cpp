@@ -12,6 +12,7 @@
 #include "settingsfile/xml_parser.h"
 #include "settingsfile/xml_writer.h"
 #include "store/format_constants.h"
+#include "support/temp_dir.h"
 
 namespace zpk::settingsfile {
 namespace {
@@ -41,7 +42,7 @@ struct ErrorCase {
   std::string error;
 };
 
-class ParseErrorTest : public testing::TestWithParam<ErrorCase> {};
+class ParseErrorTest : public ::testing::TestWithParam<ErrorCase> {};
 
 TEST_P(ParseErrorTest, StopsWithTheErrorAndItsLine) {
   XmlDocumentPtr doc = ParseXmlText(GetParam().text);
@@ -51,7 +52,7 @@ TEST_P(ParseErrorTest, StopsWithTheErrorAndItsLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Errors, ParseErrorTest,
-    testing::Values(
+    ::testing::Values(
         ErrorCase{"Empty", "", "[error near line 1]: root tag missing"},
         ErrorCase{"NoTag", "just text\n", "[error near line 2]: root tag missing"},
         ErrorCase{"OnlyComment", "<!-- c -->\n", "[error near line 2]: root tag missing"},
@@ -92,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "[error near line 2]: entity expansion exceeds limit"},
         ErrorCase{"DeepNesting", Repeat("<a>", 100000),
                   "[error near line 1]: element nesting too deep"}),
-    [](const testing::TestParamInfo<ErrorCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<ErrorCase>& info) { return info.param.name; });
 
 struct TextCase {
   std::string name;
@@ -100,7 +101,7 @@ struct TextCase {
   std::string rootText;
 };
 
-class DecodeTest : public testing::TestWithParam<TextCase> {};
+class DecodeTest : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(DecodeTest, RootTextIsDecoded) {
   XmlDocumentPtr doc = ParseXmlText(GetParam().text);
@@ -111,7 +112,7 @@ TEST_P(DecodeTest, RootTextIsDecoded) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, DecodeTest,
-    testing::Values(
+    ::testing::Values(
         TextCase{"References", "<a>a&lt;b&#x41;</a>", "a<bA"},
         TextCase{"AllPredefined", "<a>&lt;&gt;&amp;&quot;&apos;</a>", "<>&\"'"},
         TextCase{"NumericUtf8", "<a>&#65;&#xe9;&#x20AC;&#128512;</a>",
@@ -130,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "1<"},
         TextCase{"TextOutsideRootIgnored", "before<a>in</a>after", "in"},
         TextCase{"Utf8BomBeforeRoot", "\xEF\xBB\xBF<a>x</a>", "x"}),
-    [](const testing::TestParamInfo<TextCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<TextCase>& info) { return info.param.name; });
 
 struct AttrCase {
   std::string name;
@@ -139,7 +140,7 @@ struct AttrCase {
   std::optional<std::string> value;
 };
 
-class AttributeTest : public testing::TestWithParam<AttrCase> {};
+class AttributeTest : public ::testing::TestWithParam<AttrCase> {};
 
 TEST_P(AttributeTest, ValueIsDecodedOrDefaulted) {
   XmlDocumentPtr doc = ParseXmlText(GetParam().text);
@@ -153,7 +154,7 @@ TEST_P(AttributeTest, ValueIsDecodedOrDefaulted) {
 
 INSTANTIATE_TEST_SUITE_P(
     Attributes, AttributeTest,
-    testing::Values(
+    ::testing::Values(
         AttrCase{"Plain", "<a x='1'/>", "x", "1"},
         AttrCase{"BlanksAroundEquals", "<a x = \"1\" y\t=\t'2'/>", "y", "2"},
         AttrCase{"WhiteSpaceToBlanks", "<a x='1 2\t3\n4\r5'/>", "x", "1 2 3 4 5"},
@@ -172,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "y", " p  q "},
         AttrCase{"OtherElementsDefaultsApart", "<!DOCTYPE a [<!ATTLIST b x CDATA 'd'>]><a/>", "x",
                  std::nullopt}),
-    [](const testing::TestParamInfo<AttrCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<AttrCase>& info) { return info.param.name; });
 
 TEST(XmlDocumentTest, NameGroupsAndDocumentOrder) {
   XmlDocumentPtr doc = ParseXmlText("<r><p>1</p><q>x</q><p>2</p><s/><p>3</p></r>");
@@ -312,12 +313,11 @@ TEST(XmlDocumentTest, DeepBuiltTreeSerialisesAndFreesWithoutRecursion) {
   EXPECT_EQ(doc, nullptr);
 }
 
-class XmlFileTest : public testing::Test {
+class XmlFileTest : public ::testing::Test {
  protected:
-  std::filesystem::path Path(const std::string& name) {
-    std::filesystem::path dir = testing::TempDir();
-    return dir / ("xml_file_test_" + name);
-  }
+  std::filesystem::path Path(const std::string& name) { return temp_ / name; }
+
+  zpk::testing::TempDir temp_;
 };
 
 TEST_F(XmlFileTest, WritesScrambledAndReadsBack) {

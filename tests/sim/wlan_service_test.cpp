@@ -1,9 +1,8 @@
-#include "sim/wlan_service.h"
+#include "adapterside/wlan_service.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,34 +10,27 @@
 #include "platform/fake_wlan_api.h"
 #include "platform/named_event.h"
 #include "platform/wlan_wire.h"
+#include "support/temp_dir.h"
 
 namespace zpk::sim {
 namespace {
 
+using adapterside::WlanService;
 using platform::testing::FakeWlanApi;
 
 class WlanServiceTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char dirTemplate[] = "/tmp/zpk-wlan-XXXXXX";
-    ASSERT_NE(mkdtemp(dirTemplate), nullptr);
-    dir_ = dirTemplate;
-    socketPath_ = platform::WlanServiceSocketPath(dir_);
-  }
   void StartService() {
     service_ = std::make_unique<WlanService>(dir_, backend_);
     std::string error;
     ASSERT_TRUE(service_->Start(&error)) << error;
   }
-  void TearDown() override {
-    service_.reset();
-    std::filesystem::remove_all(dir_);
-  }
 
   FakeWlanApi backend_;
-  std::string dir_;
+  zpk::testing::TempDir temp_;
+  const std::string& dir_ = temp_.path();
   std::unique_ptr<WlanService> service_;
-  std::string socketPath_;
+  std::string socketPath_ = platform::WlanServiceSocketPath(dir_);
 };
 
 TEST_F(WlanServiceTest, ClientReachesTheBackendThroughTheSocket) {

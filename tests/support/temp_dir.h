@@ -22,18 +22,23 @@ class TempDir {
     path_ = pattern;
   }
   ~TempDir() {
+    if (kept_)
+      return;
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);
   }
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
   const std::string& path() const { return path_; }
+  // Leaves the folder in place when this goes: the evidence of a failed run.
+  void Keep() { kept_ = true; }
   std::filesystem::path operator/(const std::string& name) const {
     return std::filesystem::path(path_) / name;
   }
 
  private:
   std::string path_;
+  bool kept_ = false;
 };
 
 }  // namespace zpk::testing

@@ -23,6 +23,8 @@ import pyatspi
 GLOBAL_CONFIG_KEY = ("HKLM\\SYSTEM\\CurrentControlSet\\Services\\MRW_CF\\MRWCF1\\Parms\\Configs"
                      "\\GlobalConfig")
 REFRESH_SECONDS = 3.0
+# What the simulator logs for each request its silent driver leaves unanswered.
+HELD_REQUEST = "held without an answer"
 WINDOW_TITLE = "Kestu Connection Manager"
 
 
@@ -134,6 +136,17 @@ class Harness:
         print("zpk exited %.2f s after SIGTERM" % (time.monotonic() - asked))
         if status != 0:
             raise Failure("zpk exited with %d after SIGTERM" % status)
+
+    def simulator_lines(self, fragment):
+        """The lines of the simulator's log that hold `fragment`."""
+        with open(os.path.join(self.dir, "mrwsimd.log"), errors="replace") as log:
+            return [line for line in log if fragment in line]
+
+    def wait_held_request(self):
+        """Until the silent simulator holds a request of the window's without an answer: a refresh
+        is then stuck on it. The window asks at least once per refresh period."""
+        eventually(lambda: self.simulator_lines(HELD_REQUEST), 2 * REFRESH_SECONDS + 10,
+                   "a request held by the silent simulator")
 
     def send_fault(self, fault):
         control = os.path.join(self.runtime, "sim", "control")
@@ -385,7 +398,7 @@ def case_silent(h):
     tabs = ["Diagnostics", "Configuration", "Status", "Diagnostics", "Status"]
     before = tab_switch_seconds(h, tabs)
     h.send_fault("silent")
-    time.sleep(REFRESH_SECONDS + 1)  # a refresh is now stuck on the silent device
+    h.wait_held_request()
     during = tab_switch_seconds(h, tabs)
     print("tab switches before and while the adapter is silent (s):", before, during)
     median = len(tabs) // 2
@@ -404,7 +417,7 @@ def case_quit_silent(h):
     # device for seconds.
     h.select_tab("Configuration")
     h.select_tab("Status")
-    time.sleep(0.3)
+    h.wait_held_request()
     h.quit_within(process, 1)
 
 

@@ -2,7 +2,6 @@
 accessibility bus against mrwsimd with its default environment (see atspi_e2e.py)."""
 import json
 import subprocess
-import time
 
 import pyatspi
 
@@ -10,6 +9,8 @@ from atspi_e2e import BLOCKED_MARGIN_SECONDS, Failure, eventually, tab_switch_se
 
 CONFIGS_KEY = "HKLM\\SYSTEM\\CurrentControlSet\\Services\\MRW_CF\\MRWCF1\\Parms\\Configs"
 ADMIN_PASSWORD = "VIDOVU"
+# What the simulator logs for each switch of its radio.
+RADIO_SWITCHED = "radio switched"
 
 
 def key(*names):
@@ -144,6 +145,11 @@ def active_config(h):
     return int(output.split()[-1], 16)
 
 
+def profile_combo(h):
+    """The profile drop-down of the main window's Configuration page."""
+    return h.find(h.window, lambda n: n.getRole() == pyatspi.ROLE_COMBO_BOX and showing(n))
+
+
 def combo_entries(h, combo, only_showing=False):
     """The entries of a combo box's list, in order (only those on screen: the list is open)."""
     return [n.name for n in h.descendants(combo)
@@ -176,8 +182,7 @@ def case_choose_profile(h):
     h.ctl("--admin-password-file", h.dir + "/admin", "profile", "add", "Guest", "SSID=Guest")
     process = h.start_zpk()
     open_configuration(h, process)
-    combo = eventually(lambda: h.find(h.window, lambda n: n.getRole() == pyatspi.ROLE_COMBO_BOX
-                                      and showing(n)), 20, "the profile combo box")
+    combo = eventually(lambda: profile_combo(h), 20, "the profile combo box")
     eventually(lambda: combo_entries(h, combo) == ["Office", "Guest"], 20,
                "the combo box listing Office and Guest")
     before = active_config(h)
@@ -194,17 +199,23 @@ def case_radio_clicks(h):
     box = eventually(lambda: h.find(h.window, lambda n: n.getRole() == pyatspi.ROLE_CHECK_BOX and
                                     n.name == "Wi-Fi" and showing(n)), 20, "the Wi-Fi box")
     eventually(lambda: box.getState().contains(pyatspi.STATE_CHECKED), 20, "the Wi-Fi box checked")
+    switches_before = len(h.simulator_lines(RADIO_SWITCHED))
     extents = box.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     subprocess.run(["xdotool", "mousemove", "--sync", str(extents.x + 8),
                     str(extents.y + extents.height // 2), "click", "--repeat", "2", "--delay",
                     "60", "1"], check=True, timeout=30)
+    eventually(lambda: len(h.simulator_lines(RADIO_SWITCHED)) > switches_before, 30,
+               "the switch to reach the simulator")
+    # The window takes both clicks long before the switch hands back (it settles for seconds);
+    # the box is unlocked only by that hand-back.
     eventually(lambda: box.getState().contains(pyatspi.STATE_ENABLED) and
                not box.getState().contains(pyatspi.STATE_CHECKED), 30,
                "the switch to end with the box unchecked")
-    time.sleep(4)  # a second switch would now be on its way
+    h.stop_zpk(process)
+    # Once the window is gone, no further switch can come from it.
+    switches = h.simulator_lines(RADIO_SWITCHED)[switches_before:]
+    if len(switches) != 1 or RADIO_SWITCHED + " off" not in switches[0]:
+        raise Failure("the simulator saw %r after two fast clicks" % switches)
     shown = h.ctl("radio", "show").stdout.lower()
     if "off" not in shown:
         raise Failure("radio after two fast clicks: %r" % shown)
-    if box.getState().contains(pyatspi.STATE_CHECKED):
-        raise Failure("the box is checked again")
-    h.stop_zpk(process)

@@ -6,20 +6,18 @@ import os
 import re
 import signal
 import tempfile
-import time
 
 import pyatspi
 
 from atspi_e2e import Failure, eventually
 from atspi_editor import commit_done, editor_page, new_office_profile
 from atspi_globals import INSTALL_PASSWORD, keys, log_in, open_sheet, showing, shown_button, start
+from atspi_mainpage import combo_entries, profile_combo
 
 # Distinctive, so that a hit in the dump can only be the typed secret.
 ADMIN_PASSWORD = "Zq7-admin-wipe-check"
 PASSPHRASE = "Zq7-passphrase-wipe-check"
 PROFILE = "Wipe Check"
-# Long enough for the window's refresh timer to have run once more after the sheet closed.
-REST_SECONDS = 4
 
 
 def set_admin_password(h, password):
@@ -82,8 +80,9 @@ def show_first_profile(h, sheet, table):
     """Picks the first entry of the editor's profile drop-down (the upper of its two)."""
     combos = [n for n in h.descendants(sheet)
               if n.getRole() == pyatspi.ROLE_COMBO_BOX and showing(n)]
-    h.click(min(combos, key=lambda n: n.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).y))
-    time.sleep(0.5)
+    upper = min(combos, key=lambda n: n.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).y)
+    h.click(upper)
+    eventually(lambda: combo_entries(h, upper, only_showing=True), 10, "the profile list open")
     keys("Home", "Return")
     eventually(lambda: not h.find(table, lambda n: n.name == PROFILE and showing(n)), 15,
                "another profile in the editor")
@@ -109,7 +108,10 @@ def case_secrets_in_memory(h):
     show_first_profile(h, sheet, table)
     keys("Escape")
     eventually(lambda: not showing(sheet), 15, "the sheet to close")
-    time.sleep(REST_SECONDS)
+    # The main page then reads every profile, secrets included, on a worker; the search starts
+    # once the list it hands back shows.
+    eventually(lambda: PROFILE in combo_entries(h, profile_combo(h)), 20,
+               "the main page listing the new profile")
 
     hits = memory_hits(process.pid, [ADMIN_PASSWORD, PASSPHRASE])
     if hits:

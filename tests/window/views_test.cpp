@@ -248,7 +248,8 @@ TEST_F(StatusPollerTest, StoppingNeverWaitsForAPollAndDropsItsSnapshot) {
   EXPECT_EQ(app::WorkInFlightCount(), idle + 1) << "the window counts the poll until it ends";
   release_.set_value();
   ASSERT_TRUE(QTest::qWaitFor([&] { return app::WorkInFlightCount() == idle; }, 10000));
-  QTest::qWait(50);
+  // The poll posts its hand-back before it stops counting: whatever it posted is delivered here.
+  QCoreApplication::sendPostedEvents();
   EXPECT_EQ(ready_.count(), 0);
 }
 

@@ -2,16 +2,16 @@
 
 #include <string>
 
+#include "adapterside/service.h"
 #include "adapterside/stream_listener.h"
 #include "platform/unix_socket.h"
 #include "platform/wlan_api.h"
-#include "sim/sim_context.h"
 
 // The WLAN service's socket (platform::WlanServiceSocketPath): answers the WLAN API client's
 // requests (framing in platform/wlan_wire.h) from a backend that knows the radio, one
 // connection at a time.
 
-namespace zpk::sim {
+namespace zpk::adapterside {
 
 class WlanService : public Service {
  public:
@@ -34,4 +34,4 @@ class WlanService : public Service {
   adapterside::StreamListener listener_;
 };
 
-}  // namespace zpk::sim
+}  // namespace zpk::adapterside

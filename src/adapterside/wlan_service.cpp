@@ -1,4 +1,4 @@
-#include "sim/wlan_service.h"
+#include "adapterside/wlan_service.h"
 
 #include <unistd.h>
 
@@ -9,7 +9,7 @@
 #include "platform/paths.h"
 #include "platform/wlan_wire.h"
 
-namespace zpk::sim {
+namespace zpk::adapterside {
 namespace {
 
 namespace wire = platform::wlan_wire;
@@ -97,4 +97,4 @@ void WlanService::Answer(const platform::Fd& connection) {
   platform::SendAll(connection.get(), reply.data(), reply.size(), deadline);
 }
 
-}  // namespace zpk::sim
+}  // namespace zpk::adapterside
