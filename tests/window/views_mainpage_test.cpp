@@ -9,7 +9,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
