@@ -15,7 +15,8 @@ namespace zpk::app {
 
 namespace {
 
-// The two pages share the portrait height; each has its own landscape one.
+// The two pages share the portrait height; each has its own landscape one. Both take the fixed
+// screen size when one is configured.
 pages::profiles::EditorLayout EditorLayoutOf(const Preferences& preferences,
                                              std::optional<uint32_t> landscapeButtonHeight) {
   return {ButtonHeight(landscapeButtonHeight), ButtonHeight(preferences.profileButtonHeight),

@@ -34,13 +34,12 @@ Rect Centred(Rect rect, const Rect& screen) {
   return rect;
 }
 
-bool HasPreferredSize(const Preferences& preferences) {
-  return preferences.screenWidth && preferences.screenHeight;
-}
-
-Rect PreferredSize(const Rect& screen, const Preferences& preferences) {
-  return {screen.x, screen.y, Clamped(*preferences.screenWidth, 0, screen.width),
-          Clamped(*preferences.screenHeight, 0, screen.height)};
+// At the usable area's top-left corner.
+std::optional<Rect> PreferredRect(const Rect& screen, const Preferences& preferences) {
+  std::optional<Size> size = PreferredScreenSize(preferences, {screen.width, screen.height});
+  if (!size)
+    return std::nullopt;
+  return Rect{screen.x, screen.y, size->width, size->height};
 }
 
 }  // namespace
@@ -63,8 +62,8 @@ Rect PlaceMainWindow(const Rect& screen, Size window, const Preferences& prefere
     rect.width = CompactLayout(preferences) ? window.width * 2 / 3 : window.width;
     rect.height = CompactLayout(preferences) ? screen.height : screen.height + 25;
   }
-  if (HasPreferredSize(preferences))
-    rect = PreferredSize(screen, preferences);
+  if (std::optional<Rect> preferred = PreferredRect(screen, preferences))
+    rect = *preferred;
   if (screen.height > kCentringMinimumHeight)
     rect = Centred(KeptOnScreen(rect, screen), screen);
   if (preferences.screenX)
@@ -79,9 +78,16 @@ Rect PlaceSecondarySheet(const Rect& screen, const Rect& parent, Size sheet,
   Rect rect{screen.x, screen.y, sheet.width, sheet.height};
   if (followParentWithoutWidth && !preferences.screenWidth)
     rect = {screen.x, parent.y, parent.width, parent.height};
-  else if (HasPreferredSize(preferences))
-    rect = PreferredSize(screen, preferences);
+  else if (std::optional<Rect> preferred = PreferredRect(screen, preferences))
+    rect = *preferred;
   return KeptOnScreen(Centred(KeptOnScreen(rect, screen), screen), screen);
+}
+
+std::optional<Size> PreferredScreenSize(const Preferences& preferences, Size screen) {
+  if (!preferences.screenWidth || !preferences.screenHeight)
+    return std::nullopt;
+  return Size{Clamped(*preferences.screenWidth, 0, screen.width),
+              Clamped(*preferences.screenHeight, 0, screen.height)};
 }
 
 TabMetrics TabMetricsFor(const Preferences& preferences, Size screen) {

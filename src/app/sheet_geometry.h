@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "app/preferences.h"
 
@@ -40,6 +41,10 @@ Rect PlaceMainWindow(const Rect& screen, Size window, const Preferences& prefere
 // its own; centred and kept inside the usable area.
 Rect PlaceSecondarySheet(const Rect& screen, const Rect& parent, Size sheet,
                          const Preferences& preferences, bool followParentWithoutWidth);
+
+// The size "screenWidth" × "screenHeight" asks for, kept to the usable screen; none unless both
+// exist.
+std::optional<Size> PreferredScreenSize(const Preferences& preferences, Size screen);
 
 struct TabMetrics {
   int height = 0;    // 0: the style's own

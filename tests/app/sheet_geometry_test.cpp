@@ -102,6 +102,19 @@ TEST(SheetGeometryTest, SecondarySheetFollowsItsParentWithoutAStoredWidth) {
   EXPECT_TRUE(Inside(rect, screen));
 }
 
+TEST(SheetGeometryTest, PreferredScreenSizeIsKeptToTheScreen) {
+  Preferences preferences;
+  preferences.screenWidth = 480;
+  EXPECT_FALSE(PreferredScreenSize(preferences, {1024, 768}));  // both or none
+  preferences.screenHeight = 800;
+  std::optional<Size> size = PreferredScreenSize(preferences, {1024, 768});
+  ASSERT_TRUE(size);
+  EXPECT_EQ(size->width, 480);
+  EXPECT_EQ(size->height, 768);
+  preferences.screenWidth = 0xFFFFFFFF;
+  EXPECT_EQ(PreferredScreenSize(preferences, {1024, 768})->width, 1024);
+}
+
 TEST(SheetGeometryTest, FontHeightIsLimited) {
   Preferences preferences;
   EXPECT_EQ(FontPixelHeight(preferences), 0);

@@ -471,6 +471,8 @@ CASES = {"connected": case_connected, "spanish": case_spanish, "japanese": case_
          "editor_certificate": area_case("atspi_editor", "case_editor_certificate"),
          "editor_keyboard": area_case("atspi_editor", "case_editor_keyboard"),
          "secrets_in_memory": area_case("atspi_secrets", "case_secrets_in_memory"),
+         "screen_portrait": area_case("atspi_screens", "case_screen_portrait"),
+         "screen_small": area_case("atspi_screens", "case_screen_small"),
          "mrwd_connected": area_case("atspi_mrwd", "case_mrwd_connected")}
 
 

@@ -2,6 +2,7 @@
 # Runs one case of the accessibility end-to-end tests on a private X server and session bus, with
 # the accessibility bus started, so that the test drives zpk as a screen reader would.
 # Usage: run_atspi.sh CASE ZPK ZPKCTL MRWSIMD SOURCE_DIR SCREENSHOT_DIR
+# ZPK_ATSPI_SCREEN gives the X server's screen (default 1024x768x24).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 log=$(mktemp)
@@ -9,7 +10,7 @@ trap 'rm -f "$log"' EXIT
 # Each run searches for a free display from a starting number of its own: a server that an
 # earlier run stopped may still remove its socket while the next run starts on that number.
 run_case() {
-  xvfb-run -a -n "$1" -s "-screen 0 1024x768x24" \
+  xvfb-run -a -n "$1" -s "-screen 0 ${ZPK_ATSPI_SCREEN:-1024x768x24}" \
     dbus-run-session -- bash "$here/atspi_session.sh" "${@:2}"
 }
 status=0

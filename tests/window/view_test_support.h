@@ -6,25 +6,31 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QString>
 #include <QStringList>
 #include <QStyle>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QTimer>
 #include <QTranslator>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "app/translated_texts.h"
 #include "window/translation_check.h"
@@ -247,6 +253,123 @@ inline void ExpectListFitsItsTexts(QTableWidget& list, const QString& where) {
   EXPECT_FALSE(list.horizontalScrollBar()->isVisible())
       << where.toStdString() << " needs a horizontal scroll bar";
   EXPECT_EQ(list.horizontalScrollBar()->value(), 0) << where.toStdString() << " opens scrolled";
+}
+
+// The screen sizes fixed by preference that the sheets' pages must fit: a portrait screen and a
+// small landscape one.
+inline const QSize kFixedScreens[] = {QSize(480, 800), QSize(320, 240)};
+
+inline QString ScreenName(QSize screen) {
+  return QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height());
+}
+
+// Shows `page` as the only tab of a sheet of `screen`'s size, as the window's sheets hold their
+// pages on a screen size fixed by preference (with the Diagnostics sheet's OK and Cancel when
+// `withButtons`), and hands the page back when it ends.
+class ScreenSheet {
+ public:
+  ScreenSheet(QWidget& page, QSize screen, bool withButtons = false) : page_(page) {
+    auto* layout = new QVBoxLayout(&sheet_);
+    if (!withButtons)
+      layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(tabs_);
+    tabs_->addTab(&page, QStringLiteral("Page"));
+    if (withButtons)
+      layout->addWidget(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel));
+    sheet_.resize(screen);
+    sheet_.show();
+    QApplication::processEvents();
+    // A page that was shown before keeps the minimum size of its former arrangement until it
+    // has turned to the new one; the window's sheets are sized once, before their pages show.
+    sheet_.resize(screen);
+    QApplication::processEvents();
+    EXPECT_EQ(sheet_.size(), screen) << "the page does not let the sheet fit the screen";
+  }
+  ~ScreenSheet() {
+    tabs_->removeTab(0);
+    page_.setParent(nullptr);
+  }
+  ScreenSheet(const ScreenSheet&) = delete;
+  ScreenSheet& operator=(const ScreenSheet&) = delete;
+
+  QWidget& widget() { return sheet_; }
+
+ private:
+  QWidget& page_;
+  QWidget sheet_;
+  QTabWidget* tabs_ = new QTabWidget(&sheet_);
+};
+
+// A control and its place in the widget it is checked in.
+struct PlacedControl {
+  QWidget* widget;
+  QRect place;
+};
+
+inline bool IsControl(const QWidget& widget) {
+  return qobject_cast<const QLabel*>(&widget) || qobject_cast<const QAbstractButton*>(&widget) ||
+         qobject_cast<const QComboBox*>(&widget) || qobject_cast<const QLineEdit*>(&widget) ||
+         qobject_cast<const QAbstractScrollArea*>(&widget) ||
+         qobject_cast<const QProgressBar*>(&widget);
+}
+
+// The controls under `widget` that `root` shows: labels, buttons, boxes, lists, scroll areas and
+// whatever holds nothing else that shows; what stands in a list or a drop-down is its own.
+inline void CollectShownControls(QWidget& root, QWidget& widget,
+                                 std::vector<PlacedControl>& found) {
+  for (QWidget* child : widget.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (child->isWindow() || !child->isVisibleTo(&root))
+      continue;
+    const bool holdsShown =
+        std::any_of(child->children().begin(), child->children().end(), [&root](QObject* object) {
+          auto* inner = qobject_cast<QWidget*>(object);
+          return inner != nullptr && !inner->isWindow() && inner->isVisibleTo(&root);
+        });
+    if (IsControl(*child) || !holdsShown)
+      found.push_back({child, QRect(child->mapTo(&root, QPoint(0, 0)), child->size())});
+    else
+      CollectShownControls(root, *child, found);
+  }
+}
+
+// Expects every control `root` shows to lie inside it with a size of its own and to overlap no
+// other. A scroll area counts as one control; what it scrolls is checked in turn, and may stand
+// lower than the area shows but never wider.
+inline void ExpectControlsInsideWithoutOverlap(QWidget& root, const QString& where) {
+  std::vector<PlacedControl> controls;
+  CollectShownControls(root, root, controls);
+  for (size_t i = 0; i < controls.size(); ++i) {
+    const PlacedControl& control = controls[i];
+    const QString name =
+        QStringLiteral("%1 %2 \"%3\"")
+            .arg(where, control.widget->metaObject()->className(),
+                 control.widget->accessibleName().isEmpty() ? control.widget->objectName()
+                                                            : control.widget->accessibleName());
+    EXPECT_TRUE(root.rect().contains(control.place))
+        << name.toStdString() << " stands outside, at " << control.place.x() << ","
+        << control.place.y() << " " << control.place.width() << "x" << control.place.height()
+        << " in " << root.width() << "x" << root.height();
+    EXPECT_FALSE(control.place.isEmpty()) << name.toStdString() << " is squeezed to nothing";
+    for (size_t j = i + 1; j < controls.size(); ++j)
+      EXPECT_FALSE(control.place.intersects(controls[j].place))
+          << name.toStdString() << " overlaps " << controls[j].widget->metaObject()->className()
+          << " " << controls[j].widget->accessibleName().toStdString();
+    if (auto* area = qobject_cast<QScrollArea*>(control.widget); area && area->widget()) {
+      EXPECT_LE(area->widget()->width(), area->viewport()->width())
+          << name.toStdString() << " scrolls sideways";
+      QWidget& content = *area->widget();
+      QRect tall = content.rect();
+      std::vector<PlacedControl> inner;
+      CollectShownControls(content, content, inner);
+      for (size_t k = 0; k < inner.size(); ++k) {
+        EXPECT_TRUE(tall.contains(inner[k].place)) << where.toStdString() << " scrolled control";
+        for (size_t l = k + 1; l < inner.size(); ++l)
+          EXPECT_FALSE(inner[k].place.intersects(inner[l].place))
+              << where.toStdString() << ": " << inner[k].widget->accessibleName().toStdString()
+              << " overlaps " << inner[l].widget->accessibleName().toStdString();
+      }
+    }
+  }
 }
 
 template <typename Widget>

@@ -188,6 +188,35 @@ TEST_F(DiagnosticsViewsTest, StatusViewShowsTheGaugesAndTheHistory) {
   SaveScreenshot(*page, QStringLiteral("diagnostics_status"));
 }
 
+TEST_F(DiagnosticsViewsTest, PortraitAndSmallScreensShowEveryControlInsideThePage) {
+  std::unique_ptr<DiagnosticsPage> page = OpenPage();
+  auto line = [&page](const char* prefix) {
+    for (QLabel* label : page->findChildren<QLabel*>()) {
+      if (label->text().startsWith(QString::fromLatin1(prefix)))
+        return label;
+    }
+    ADD_FAILURE() << "no line " << prefix;
+    return page->findChild<QLabel*>();
+  };
+  for (QSize screen : zpk::testing::kFixedScreens) {
+    zpk::testing::ScreenSheet sheet(*page, screen, true);
+    for (auto [view, name] : {std::pair{View::kStatus, "status"},
+                              {View::kPingTools, "ping"},
+                              {View::kUtilities, "utilities"}}) {
+      page->SelectView(view);
+      QApplication::processEvents();
+      const QString shot = QStringLiteral("diagnostics_%1_screen_%2")
+                               .arg(QString::fromLatin1(name), zpk::testing::ScreenName(screen));
+      zpk::testing::ExpectControlsInsideWithoutOverlap(*page, shot);
+      SaveScreenshot(sheet.widget(), shot);
+    }
+    // The access point's lines stand under the client's in one column, on either screen: the
+    // small one is too narrow for two.
+    EXPECT_EQ(line("AP Name:")->x(), line("Profile:")->x());
+    EXPECT_GT(line("AP Name:")->y(), line("Profile:")->y());
+  }
+}
+
 // The number of points of each drawn run, by trace name.
 QMap<QString, QList<int>> RunLengths(SignalHistoryChart& chart) {
   QMap<QString, QList<int>> runs;

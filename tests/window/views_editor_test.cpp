@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTranslator>
@@ -251,6 +252,50 @@ TEST_F(EditorViewTest, ButtonHeightsFollowTheOrientation) {
   for (QPushButton* button : {new_, delete_, commit_})
     EXPECT_EQ(button->height(), 33);
   EXPECT_EQ(profiles_->height(), profiles_->sizeHint().height());
+}
+
+int profileLabelLeft(QWidget& page) {
+  for (QLabel* label : page.findChildren<QLabel*>()) {
+    if (label->text() == QStringLiteral("Profile:"))
+      return label->x();
+  }
+  ADD_FAILURE() << "no \"Profile:\" label";
+  return -1;
+}
+
+TEST_F(EditorViewTest, PortraitAndSmallScreensShowEveryControlInsideThePage) {
+  Seed({"Office", "Guest"}, 2);
+  layout_.fixedScreen = true;
+  auto page = Page();
+  for (QSize screen : testing::kFixedScreens) {
+    const QString name = QStringLiteral("editor_screen_") + testing::ScreenName(screen);
+    testing::ScreenSheet sheet(*page, screen);
+    // The row's editor as a text box and as a drop-down.
+    for (const char* row : {"SSID", "WPA"}) {
+      list_->setCurrentCell(RowOf(QString::fromLatin1(row)), 1);
+      QApplication::processEvents();
+      testing::ExpectControlsInsideWithoutOverlap(*page, name);
+    }
+    EXPECT_EQ(list_->horizontalScrollBar()->value(), 0) << "the property names scrolled away";
+    const QRect list = list_->geometry();
+    if (screen.width() < screen.height()) {
+      // A line of "Profile:", the drop-down, New and Delete above the list; the row's label, its
+      // editor and Commit below it.
+      for (QWidget* top : std::initializer_list<QWidget*>{profiles_, new_, delete_})
+        EXPECT_LT(top->geometry().bottom(), list.top()) << top->objectName().toStdString();
+      EXPECT_LT(profiles_->geometry().right(), new_->x());
+      EXPECT_LT(new_->geometry().right(), delete_->x());
+      EXPECT_GT(combo_->y(), list.bottom());
+      EXPECT_NEAR(commit_->geometry().center().y(), combo_->geometry().center().y(), 1);
+      EXPECT_LT(combo_->geometry().right(), commit_->x());
+      EXPECT_EQ(list.left(), profileLabelLeft(*page));  // across the page's width
+      EXPECT_EQ(list.right(), delete_->geometry().right());
+    } else {
+      for (QWidget* beside : std::initializer_list<QWidget*>{profiles_, new_, combo_, commit_})
+        EXPECT_LT(list.right(), beside->x()) << beside->objectName().toStdString();
+    }
+    SaveScreenshot(sheet.widget(), name);
+  }
 }
 
 TEST_F(EditorViewTest, EveryLanguageFitsTheListWithoutCutsOrScrolling) {

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -191,6 +192,25 @@ TEST_F(MainPageViewTest, ScanDialogListsNetworksActiveOnTop) {
   EXPECT_EQ(rows, (QStringList{"Office -58 WPA2 PSK", "Guest -71 None", "Corp -80 WPA2 AES",
                                "Lab -65 WPA2 PSK"}));
   EXPECT_EQ(dialog.list().topLevelItemCount(), 0) << "rows do not outlive the showing";
+}
+
+TEST_F(MainPageViewTest, ScanDialogTakesAFixedScreenSizeWithItsControlsApart) {
+  for (QSize screen : testing::kFixedScreens) {
+    preferences_.screenWidth = static_cast<uint32_t>(screen.width());
+    preferences_.screenHeight = static_cast<uint32_t>(screen.height());
+    auto page = Page();
+    connection::ScanDialog& dialog = page->scanDialog();
+    const QString name = QStringLiteral("scan_screen_") + testing::ScreenName(screen);
+    WhenShown(dialog, [&] {
+      WaitFor([&] { return dialog.list().topLevelItemCount() == 4; });
+      // Kept to the usable screen, which the offscreen platform makes smaller than 800 high.
+      EXPECT_EQ(dialog.size(), screen.boundedTo(dialog.screen()->availableGeometry().size()));
+      testing::ExpectControlsInsideWithoutOverlap(dialog, name);
+      SaveScreenshot(dialog, name);
+      dialog.reject();
+    });
+    dialog.Run();
+  }
 }
 
 TEST_F(MainPageViewTest, TextsFitInEveryLanguage) {

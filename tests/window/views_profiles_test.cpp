@@ -123,6 +123,40 @@ TEST_F(GlobalsViewTest, ButtonHeightsFollowTheOrientation) {
   EXPECT_EQ(combo->height(), combo->sizeHint().height());
 }
 
+TEST_F(GlobalsViewTest, PortraitAndSmallScreensShowEveryControlInsideThePage) {
+  adminMode_.Set(true);
+  ASSERT_EQ(globals_.UpdateGlobalConfig([](store::GlobalConfig& g) { g.bLRS = 0x3FF; }), 0);
+  GlobalsPage page(Services(), texts_, prompt_, adminMode_, EditorLayout{0, 0, true});
+  page.resize(560, 420);
+  page.show();
+  list_ = FindNamed<QTableWidget>(page, "globalsList");
+  combo_ = FindNamed<QComboBox>(page, "valueCombo");
+  commit_ = FindNamed<QPushButton>(page, "commitButton");
+  channels_ = FindNamed<QPushButton>(page, "channelsButton");
+  for (QSize screen : testing::kFixedScreens) {
+    const QString name = QStringLiteral("globals_screen_") + testing::ScreenName(screen);
+    testing::ScreenSheet sheet(page, screen);
+    list_->setCurrentCell(static_cast<int>(GlobalsRow::kBgChannelSet), 1);  // shows Channels
+    QApplication::processEvents();
+    ASSERT_FALSE(channels_->isHidden());
+    testing::ExpectControlsInsideWithoutOverlap(page, name);
+    const QRect list = list_->geometry();
+    if (screen.width() < screen.height()) {
+      // The row's label, its editor and Commit in a line above the list; Channels below it, at
+      // the right.
+      EXPECT_LT(combo_->geometry().bottom(), list.top());
+      EXPECT_NEAR(commit_->geometry().center().y(), combo_->geometry().center().y(), 1);
+      EXPECT_LE(commit_->width(), page.width() / 4);
+      EXPECT_GT(channels_->y(), list.bottom());
+      EXPECT_GT(channels_->x(), page.width() / 2);
+    } else {
+      for (QWidget* beside : std::initializer_list<QWidget*>{combo_, commit_, channels_})
+        EXPECT_LT(list.right(), beside->x()) << beside->objectName().toStdString();
+    }
+    SaveScreenshot(sheet.widget(), name);
+  }
+}
+
 TEST_F(GlobalsViewTest, TextsFitInEveryLanguage) {
   app::TranslatedTexts translated(texts_);
   app::TranslatedTexts translatedAll(allTexts_);

@@ -1,16 +1,19 @@
 #include "pages/connection/scan_dialog.h"
 
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QMetaObject>
 #include <QPointer>
 #include <QProgressBar>
 #include <QResizeEvent>
+#include <QScreen>
 #include <algorithm>
 
 #include "controls/window_thread.h"
 #include "pages/connection/connection_texts.h"
 #include "pages/connection/page_frame.h"
 #include "pages/connection/profile_name_dialog.h"
+#include "pages/connection/scan_dialog_layout.h"
 
 namespace zpk::connection {
 
@@ -23,6 +26,14 @@ constexpr int kFixedScreenFontPixels = 20;
 constexpr int kFixedScreenRowPadding = 7;
 constexpr int kExtraHeight = 25;
 constexpr int kRowIdRole = Qt::UserRole;
+
+QRect ToQRect(const app::Rect& rect) {
+  return {rect.x, rect.y, rect.width, rect.height};
+}
+
+app::Size SizeOf(const QSize& size) {
+  return {size.width(), size.height()};
+}
 
 QString Text(const app::TextSource& texts, int number) {
   return QString::fromStdString(texts.Load(number));
@@ -87,8 +98,7 @@ int ScanDialog::Run() {
   refresh_->setVisible(preferences.refreshButton);
   configure_->setEnabled(false);
   if (fixedScreen_)
-    setFixedSize(static_cast<int>(*context_.preferences.screenWidth),
-                 static_cast<int>(*context_.preferences.screenHeight));
+    setFixedSize(FixedScreenSize());
   else if (QWidget* owner = parentWidget())
     resize(owner->width(), owner->height() + kExtraHeight);
   list_->header()->resizeSection(0, kSsidColumnWidth);
@@ -162,6 +172,14 @@ void ScanDialog::ApplyScreenSize() {
                            .arg(list_->fontMetrics().height() + rowPadding));
 }
 
+QSize ScanDialog::FixedScreenSize() const {
+  QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+  const QRect area = shown ? shown->availableGeometry() : QRect();
+  const app::Size size = app::PreferredScreenSize(context_.preferences, SizeOf(area.size()))
+                             .value_or(SizeOf(area.size()));
+  return {size.width, size.height};
+}
+
 void ScanDialog::SelectionChanged() {
   bool selected = !list_->selectedItems().isEmpty();
   configure_->setEnabled(selected && canWriteConfig_);
@@ -213,21 +231,13 @@ void ScanDialog::resizeEvent(QResizeEvent* event) {
 }
 
 void ScanDialog::Layout() {
-  int margin = PageMargin(*this);
-  int listHeight = height() * 8 / 10;
-  list_->setGeometry(margin, margin, width() - 2 * margin, listHeight);
-  QSize refreshSize = refresh_->sizeHint();
-  QSize configureSize = configure_->sizeHint();
-  // On a fixed screen size the buttons sit at the dialog's bottom, else just below the list.
-  int buttonTop =
-      fixedScreen_ ? height() - margin - refreshSize.height() : margin + listHeight + margin;
-  refresh_->setGeometry(margin, buttonTop, refreshSize.width(), refreshSize.height());
-  configure_->setGeometry(width() - margin - configureSize.width(), buttonTop,
-                          configureSize.width(), configureSize.height());
-  // The busy bar fills what lies between the two buttons.
-  const int busyLeft = margin * 2 + refreshSize.width();
-  busy_->setGeometry(busyLeft, buttonTop, std::max(0, configure_->x() - margin - busyLeft),
-                     refreshSize.height());
+  const ScanDialogGeometry geometry =
+      LayOutScanDialog(SizeOf(size()), PageMargin(*this), SizeOf(refresh_->sizeHint()),
+                       SizeOf(configure_->sizeHint()), fixedScreen_);
+  list_->setGeometry(ToQRect(geometry.list));
+  refresh_->setGeometry(ToQRect(geometry.refresh));
+  configure_->setGeometry(ToQRect(geometry.configure));
+  busy_->setGeometry(ToQRect(geometry.busy));
 }
 
 }  // namespace zpk::connection

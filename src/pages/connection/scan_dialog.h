@@ -59,6 +59,8 @@ class ScanDialog : public QDialog {
   void Layout();
   // The list's font and row height, and whether the dialog takes the preferences' screen size.
   void ApplyScreenSize();
+  // The preferences' screen size, kept to the usable screen.
+  QSize FixedScreenSize() const;
   bool NameProfile(const ProfilePreset& preset);
 
   PageContext context_;

@@ -5,9 +5,11 @@
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QPainter>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <cstring>
 
+#include "controls/grid_placement.h"
 #include "controls/items_hidden_with_view.h"
 #include "diag/debug_level.h"
 #include "diag/diag_report.h"
@@ -16,6 +18,7 @@
 #include "pages/connection/page_frame.h"
 #include "pages/diagnostics/diagnostics_texts.h"
 #include "pages/diagnostics/import_export_dialog.h"
+#include "pages/diagnostics/views_layout.h"
 #include "session/diag_report_inputs.h"
 
 namespace zpk::diagnostics {
@@ -53,6 +56,19 @@ QPixmap IndicatorPixmap(Indicator indicator) {
   painter.setPen(colour.darker(130));
   painter.drawEllipse(QRectF(1, 1, kIndicatorSize - 2, kIndicatorSize - 2));
   return pixmap;
+}
+
+// A view fills the sheet, and scrolls where a small screen fixed by preference leaves the sheet
+// less room than the view needs.
+QScrollArea* Scrolling(QWidget* view) {
+  auto* area = new QScrollArea;
+  area->setFrameShape(QFrame::NoFrame);
+  area->setWidgetResizable(true);
+  area->setWidget(view);
+  // The sheet's page shows through, as around the views' own controls (the area fills both).
+  area->viewport()->setAutoFillBackground(false);
+  view->setAutoFillBackground(false);
+  return area;
 }
 
 QString ToQString(const std::string& text) {
@@ -109,12 +125,13 @@ DiagnosticsPage::DiagnosticsPage(DiagnosticsServices services, QWidget* parent)
   controls::HideClosedListItems(*selector_);
   for (int view : {kTextStatusView, kTextPingToolsView, kTextUtilitiesView})
     selector_->addItem(Text(view));
-  views_->addWidget(BuildStatusView());
-  views_->addWidget(BuildPingToolsView());
-  views_->addWidget(BuildUtilitiesView());
+  for (QWidget* view : {BuildStatusView(), BuildPingToolsView(), BuildUtilitiesView()})
+    views_->addWidget(Scrolling(view));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(selector_);
   layout->addWidget(views_, 1);
+  ArrangeStatusView();
+  ArrangePingTools();
   connect(selector_, &QComboBox::currentIndexChanged, this,
           [this](int index) { SelectView(static_cast<View>(index)); });
 
@@ -188,28 +205,87 @@ QWidget* DiagnosticsPage::BuildStatusView() {
   chart_->setObjectName(QStringLiteral("signalHistory"));
   chart_->setAccessibleName(Text(kTextSignalHistory));
 
-  auto* grid = new QGridLayout(view);
-  grid->addWidget(profileLine_, 0, 0);
-  grid->addWidget(clientAddress_, 1, 0);
-  grid->addWidget(clientMac_, 2, 0);
-  grid->addWidget(apName_, 0, 1);
-  grid->addWidget(apAddress_, 1, 1);
-  grid->addWidget(apMac_, 2, 1);
-  auto* channelRow = new QHBoxLayout;
-  channelRow->addWidget(channel_);
-  channelRow->addStretch(1);
+  statusGrid_ = new QGridLayout(view);
+  statusGrid_->setContentsMargins(0, 0, 0, 0);  // the page's margins hold
+  channelRow_ = new QHBoxLayout;
+  channelRow_->addWidget(channel_);
+  channelRow_->addStretch(1);
   for (QLabel* indicator : statusIndicators_)
-    channelRow->addWidget(indicator);
-  grid->addLayout(channelRow, 3, 0, 1, 2);
-  grid->addWidget(bitRate_, 4, 0);
-  grid->addWidget(beaconPeriod_, 4, 1);
-  grid->addWidget(txPower_, 5, 0);
-  grid->addWidget(dtim_, 5, 1);
-  grid->addWidget(strength_, 6, 0, 1, 2);
-  grid->addWidget(quality_, 7, 0, 1, 2);
-  grid->addWidget(chart_, 8, 0, 1, 2);
-  grid->setRowStretch(8, 1);
+    channelRow_->addWidget(indicator);
   return view;
+}
+
+void DiagnosticsPage::resizeEvent(QResizeEvent* event) {
+  ArrangeStatusView();
+  ArrangePingTools();
+  QWidget::resizeEvent(event);
+}
+
+int DiagnosticsPage::SideMargins() const {
+  const QMargins page = layout()->contentsMargins();
+  return page.left() + page.right();
+}
+
+int DiagnosticsPage::WidePingToolsWidth() const {
+  const int spacing = pingGrid_->horizontalSpacing();
+  // The pictures count while hidden too: the first line of a series shows them.
+  const int pictures = static_cast<int>(pingIndicators_.size()) * (kIndicatorSize + spacing);
+  const int buttonsRow = pingButtons_->sizeHint().width() + pictures;
+  const int valuesRow =
+      std::max(delayLabel_->sizeHint().width(), payloadLabel_->sizeHint().width()) +
+      std::max(delay_->minimumSizeHint().width(), payload_->minimumSizeHint().width()) +
+      timeoutLabel_->sizeHint().width() + timeout_->minimumSizeHint().width() + 3 * spacing;
+  return SideMargins() + std::max(buttonsRow, valuesRow);
+}
+
+void DiagnosticsPage::ArrangePingTools() {
+  const PingToolsArrangement cells = diagnostics::ArrangePingTools(width(), WidePingToolsWidth());
+  if (arrangedPingButtons_ == cells.buttons)
+    return;
+  arrangedPingButtons_ = cells.buttons;
+  controls::PlaceInGrid(*pingGrid_, *pingButtons_, cells.buttons);
+  controls::PlaceInGrid(*pingGrid_, *pingIndicatorRow_, cells.indicators);
+  controls::PlaceInGrid(*pingGrid_, *delayLabel_, cells.delayLabel);
+  controls::PlaceInGrid(*pingGrid_, *delay_, cells.delay);
+  controls::PlaceInGrid(*pingGrid_, *timeoutLabel_, cells.timeoutLabel);
+  controls::PlaceInGrid(*pingGrid_, *timeout_, cells.timeout);
+  controls::PlaceInGrid(*pingGrid_, *payloadLabel_, cells.payloadLabel);
+  controls::PlaceInGrid(*pingGrid_, *payload_, cells.payload);
+}
+
+int DiagnosticsPage::TwoColumnsWidth() const {
+  auto widest = [](std::initializer_list<const QLabel*> labels) {
+    int width = 0;
+    for (const QLabel* label : labels)
+      width = std::max(width, label->sizeHint().width());
+    return width;
+  };
+  return SideMargins() + widest({profileLine_, clientAddress_, clientMac_}) +
+         statusGrid_->horizontalSpacing() + widest({apName_, apAddress_, apMac_});
+}
+
+void DiagnosticsPage::ArrangeStatusView() {
+  const StatusViewArrangement cells =
+      diagnostics::ArrangeStatusView(width(), height(), TwoColumnsWidth());
+  const bool twoColumns = cells.apName.column != cells.profileLine.column;
+  if (arrangedTwoColumns_ == twoColumns)
+    return;
+  arrangedTwoColumns_ = twoColumns;
+  controls::PlaceInGrid(*statusGrid_, *profileLine_, cells.profileLine);
+  controls::PlaceInGrid(*statusGrid_, *clientAddress_, cells.clientAddress);
+  controls::PlaceInGrid(*statusGrid_, *clientMac_, cells.clientMac);
+  controls::PlaceInGrid(*statusGrid_, *apName_, cells.apName);
+  controls::PlaceInGrid(*statusGrid_, *apAddress_, cells.apAddress);
+  controls::PlaceInGrid(*statusGrid_, *apMac_, cells.apMac);
+  controls::PlaceInGrid(*statusGrid_, *channelRow_, cells.channelLine);
+  controls::PlaceInGrid(*statusGrid_, *bitRate_, cells.bitRate);
+  controls::PlaceInGrid(*statusGrid_, *beaconPeriod_, cells.beaconPeriod);
+  controls::PlaceInGrid(*statusGrid_, *txPower_, cells.txPower);
+  controls::PlaceInGrid(*statusGrid_, *dtim_, cells.dtim);
+  controls::PlaceInGrid(*statusGrid_, *strength_, cells.strength);
+  controls::PlaceInGrid(*statusGrid_, *quality_, cells.quality);
+  controls::PlaceInGrid(*statusGrid_, *chart_, cells.history);
+  controls::SetGridStretches(*statusGrid_, cells.stretches);
 }
 
 QWidget* DiagnosticsPage::BuildPingToolsView() {
@@ -225,37 +301,33 @@ QWidget* DiagnosticsPage::BuildPingToolsView() {
   reconnect_ = NewButton(view, kTextReconnect);
   for (QLabel*& indicator : pingIndicators_)
     indicator = NewLabel(view, kTextIndicator);
-  auto* delayLabel = new QLabel(Text(kTextDelay), view);
+  delayLabel_ = new QLabel(Text(kTextDelay), view);
   delay_ = new QLineEdit(view);
   delay_->setAccessibleName(Text(kTextDelay));
-  auto* timeoutLabel = new QLabel(Text(kTextTimeout), view);
+  timeoutLabel_ = new QLabel(Text(kTextTimeout), view);
   timeout_ = new QLineEdit(view);
   timeout_->setAccessibleName(Text(kTextTimeout));
-  auto* payloadLabel = new QLabel(Text(kTextPayload), view);
+  payloadLabel_ = new QLabel(Text(kTextPayload), view);
   payload_ = new QComboBox(view);
   payload_->setAccessibleName(Text(kTextPayload));
   controls::HideClosedListItems(*payload_);
   for (const std::string& entry : pingModel_.PayloadEntries())
     payload_->addItem(ToQString(entry));
 
-  auto* grid = new QGridLayout(view);
+  pingGrid_ = new QGridLayout(view);
+  pingGrid_->setContentsMargins(0, 0, 0, 0);  // the page's margins hold
+  QGridLayout* grid = pingGrid_;
   grid->addWidget(pingClientAddress_, 0, 0, 1, 2);
   grid->addWidget(destination_, 0, 2, 1, 2);
   grid->addWidget(outputList_, 1, 0, 1, 4);
   grid->setRowStretch(1, 1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(startStop_);
-  buttons->addWidget(renew_);
-  buttons->addWidget(reconnect_);
+  pingButtons_ = new QHBoxLayout;
+  pingButtons_->addWidget(startStop_);
+  pingButtons_->addWidget(renew_);
+  pingButtons_->addWidget(reconnect_);
+  pingIndicatorRow_ = new QHBoxLayout;
   for (QLabel* indicator : pingIndicators_)
-    buttons->addWidget(indicator);
-  grid->addLayout(buttons, 2, 0, 1, 4);
-  grid->addWidget(delayLabel, 3, 0);
-  grid->addWidget(delay_, 3, 1);
-  grid->addWidget(timeoutLabel, 3, 2);
-  grid->addWidget(timeout_, 3, 3);
-  grid->addWidget(payloadLabel, 4, 0);
-  grid->addWidget(payload_, 4, 1);
+    pingIndicatorRow_->addWidget(indicator);
 
   connect(startStop_, &QPushButton::clicked, this, &DiagnosticsPage::StartStop);
   connect(renew_, &QPushButton::clicked, this, &DiagnosticsPage::RenewIp);
@@ -280,6 +352,7 @@ QWidget* DiagnosticsPage::BuildUtilitiesView() {
     importExport_->setFixedHeight(services_.utilitiesButtonHeight);
   }
   auto* column = new QVBoxLayout(view);
+  column->setContentsMargins(0, 0, 0, 0);  // the page's margins hold
   column->addWidget(regDomain_);
   column->addWidget(debugLabel);
   column->addWidget(debugLevel_);
@@ -363,6 +436,7 @@ void DiagnosticsPage::ShowStatus() {
   regDomain_->setText(ToQString(m.regulatoryDomain()));
   pingClientAddress_->setText(ToQString(m.pingToolsClientAddress()));
   chart_->Show(history_);
+  ArrangeStatusView();  // longer lines may no longer fit two columns
 }
 
 void DiagnosticsPage::ShowPingTools() {

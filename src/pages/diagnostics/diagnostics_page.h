@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -9,7 +11,9 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 
+#include "app/grid_cell.h"
 #include "controls/off_thread.h"
 #include "controls/text_progress_bar.h"
 #include "pages/diagnostics/diagnostics_services.h"
@@ -50,8 +54,18 @@ class DiagnosticsPage : public QWidget {
   // A narration (renew, reconnect) or report finished; for tests.
   void workFinished();
 
+ protected:
+  // The Status and Ping Tools views' arrangements follow the page's orientation and width.
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   QWidget* BuildStatusView();
+  void ArrangeStatusView();
+  int TwoColumnsWidth() const;
+  void ArrangePingTools();
+  int WidePingToolsWidth() const;
+  // The page's own margins on the left and the right.
+  int SideMargins() const;
   QWidget* BuildPingToolsView();
   QWidget* BuildUtilitiesView();
   QLabel* NewLabel(QWidget* parent, int accessibleText = 0);
@@ -102,6 +116,9 @@ class DiagnosticsPage : public QWidget {
   controls::TextProgressBar* strength_;
   controls::TextProgressBar* quality_;
   SignalHistoryChart* chart_;
+  QGridLayout* statusGrid_;
+  QHBoxLayout* channelRow_;
+  std::optional<bool> arrangedTwoColumns_;  // what the grid holds, none before the first
   // Ping Tools view.
   QLabel* pingClientAddress_;
   QLineEdit* destination_;
@@ -110,8 +127,15 @@ class DiagnosticsPage : public QWidget {
   QPushButton* renew_;
   QPushButton* reconnect_;
   std::array<QLabel*, 2> pingIndicators_;
+  QGridLayout* pingGrid_;
+  QHBoxLayout* pingButtons_;
+  QHBoxLayout* pingIndicatorRow_;
+  std::optional<app::GridCell> arrangedPingButtons_;  // none before the first arrangement
+  QLabel* delayLabel_;
   QLineEdit* delay_;
+  QLabel* timeoutLabel_;
   QLineEdit* timeout_;
+  QLabel* payloadLabel_;
   QComboBox* payload_;
   // Utilities view.
   QLabel* regDomain_;

@@ -1,12 +1,10 @@
 #include "pages/profiles/globals_page.h"
 
-#include <QHBoxLayout>
 #include <QResizeEvent>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <string>
 
-#include "controls/items_hidden_with_view.h"
+#include "controls/grid_placement.h"
 #include "controls/window_thread.h"
 #include "pages/profiles/channel_select_dialog.h"
 #include "pages/profiles/profiles_texts.h"
@@ -32,7 +30,7 @@ GlobalsPage::GlobalsPage(EditorServices& services, const app::TextSource& texts,
       layout_(sizes),
       modelThread_(QStringLiteral("globals page")),
       prompt_(prompt, *this),
-      list_(new controls::ItemsHiddenWithView<QTableWidget>(kGlobalsRowCount, 2, this)),
+      list_(new PropertyListView(kGlobalsRowCount, 2, this)),
       rowLabel_(new QLabel(this)),
       combo_(new QComboBox(this)),
       edit_(new QLineEdit(this)),
@@ -61,17 +59,8 @@ GlobalsPage::GlobalsPage(EditorServices& services, const app::TextSource& texts,
   commit_->setAccessibleName(commit_->text());
   channels_->setAccessibleName(channels_->text());
 
-  auto* editorColumn = new QVBoxLayout;
-  editorColumn->addWidget(rowLabel_);
-  editorColumn->addWidget(combo_);
-  editorColumn->addWidget(edit_);
-  editorColumn->addStretch();
-  editorColumn->addWidget(commit_);
-  editorColumn->addStretch();
-  editorColumn->addWidget(channels_);
-  auto* layout = new QHBoxLayout(this);
-  layout->addWidget(list_, kListStretch);
-  layout->addLayout(editorColumn, kEditorStretch);
+  grid_ = new QGridLayout(this);
+  Arrange();
 
   connect(list_, &QTableWidget::currentCellChanged, this, [this] { Act({}); });
   // Only the user's own picks and keystrokes reach the model, never the page filling them in.
@@ -107,14 +96,34 @@ GlobalsPage::~GlobalsPage() {
 }
 
 void GlobalsPage::resizeEvent(QResizeEvent* event) {
-  ApplyControlHeights(ControlHeightsFor(layout_, IsLandscape(width(), height())),
-                      {commit_, channels_}, {combo_});
+  Arrange();
   QWidget::resizeEvent(event);
+}
+
+void GlobalsPage::Arrange() {
+  const bool landscape = IsLandscape(width(), height());
+  ApplyControlHeights(ControlHeightsFor(layout_, landscape), {commit_, channels_}, {combo_});
+  const GlobalsArrangement arrangement = ArrangeGlobals(width(), height());
+  ApplyLineGap(*grid_, arrangement.lineGap);
+  rowLabel_->setMaximumWidth(arrangement.valueLabelMaxWidth > 0 ? arrangement.valueLabelMaxWidth
+                                                                : QWIDGETSIZE_MAX);
+  commit_->setMaximumWidth(arrangement.commitMaxWidth > 0 ? arrangement.commitMaxWidth
+                                                          : QWIDGETSIZE_MAX);
+  if (arrangedLandscape_ == landscape)
+    return;
+  arrangedLandscape_ = landscape;
+  controls::PlaceInGrid(*grid_, *rowLabel_, arrangement.valueLabel);
+  controls::PlaceInGrid(*grid_, *combo_, arrangement.valueEditor);
+  controls::PlaceInGrid(*grid_, *edit_, arrangement.valueEditor);
+  controls::PlaceInGrid(*grid_, *commit_, arrangement.commit);
+  controls::PlaceInGrid(*grid_, *list_, arrangement.list);
+  controls::PlaceInGrid(*grid_, *channels_, arrangement.channels);
+  controls::SetGridStretches(*grid_, arrangement.stretches);
 }
 
 void GlobalsPage::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange)
-    FitColumnsToTexts(*list_);
+    FitColumnsToTexts(*list_, !layout_.fixedScreen);
   QWidget::changeEvent(event);
 }
 
@@ -153,7 +162,7 @@ void GlobalsPage::Act(const std::function<void(GlobalsPageModel&)>& action, bool
 void GlobalsPage::Show(const Shown& shown, bool refillEditor) {
   for (int row = 0; row < kGlobalsRowCount; ++row)
     list_->item(row, kValueColumn)->setText(ToQString(shown.values[row]));
-  FitColumnsToTexts(*list_);
+  FitColumnsToTexts(*list_, !layout_.fixedScreen);
   if (refillEditor)
     FillEditor(shown.editor);
   commit_->setEnabled(shown.commitEnabled);

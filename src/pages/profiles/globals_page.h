@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -42,7 +43,7 @@ class GlobalsPage : public QWidget, private ChannelChooser {
  protected:
   // A font set on the sheet resizes the columns to it.
   void changeEvent(QEvent* event) override;
-  // The button and drop-down heights follow the page's orientation.
+  // The arrangement and the button and drop-down heights follow the page's orientation.
   void resizeEvent(QResizeEvent* event) override;
 
  private:
@@ -64,6 +65,7 @@ class GlobalsPage : public QWidget, private ChannelChooser {
   void FillEditor(const ValueEditor& editor);
   void TextEdited(const QString& text);
   void Commit();
+  void Arrange();
 
   const app::TextSource& texts_;
   app::AdminMode& adminMode_;
@@ -79,6 +81,8 @@ class GlobalsPage : public QWidget, private ChannelChooser {
   QLineEdit* edit_;
   QPushButton* commit_;
   QPushButton* channels_;
+  QGridLayout* grid_;
+  std::optional<bool> arrangedLandscape_;  // the orientation the grid holds, none before the first
 };
 
 }  // namespace zpk::pages::profiles

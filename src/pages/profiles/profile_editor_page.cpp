@@ -1,14 +1,12 @@
 #include "pages/profiles/profile_editor_page.h"
 
 #include <QFont>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QResizeEvent>
 #include <QSignalBlocker>
-#include <QVBoxLayout>
 #include <algorithm>
 
-#include "controls/items_hidden_with_view.h"
+#include "controls/grid_placement.h"
 #include "pages/profiles/profiles_texts.h"
 #include "pages/profiles/property_list.h"
 #include "pages/profiles/property_list_keys.h"
@@ -39,10 +37,11 @@ ProfileEditorPage::ProfileEditorPage(EditorServices& services, const app::TextSo
       layout_(sizes),
       modelThread_(QStringLiteral("profile editor")),
       prompt_(prompt, *this),
+      profileLabel_(new QLabel(ToQString(texts.Load(kTextProfileLabel)), this)),
       profiles_(new QComboBox(this)),
       new_(new QPushButton(ToQString(texts.Load(kTextNew)), this)),
       delete_(new QPushButton(ToQString(texts.Load(kTextDelete)), this)),
-      list_(new controls::ItemsHiddenWithView<QTableWidget>(this)),
+      list_(new PropertyListView(this)),
       rowLabel_(new QLabel(ToQString(texts.Load(kTextValueLabel)), this)),
       combo_(new QComboBox(this)),
       edit_(new QLineEdit(this)),
@@ -51,15 +50,14 @@ ProfileEditorPage::ProfileEditorPage(EditorServices& services, const app::TextSo
   modelThread_.RunAndWait([&] {
     model_ = std::make_unique<ProfileEditorModel>(services, texts, prompt_, std::move(settings));
   });
-  auto* profileLabel = new QLabel(ToQString(texts.Load(kTextProfileLabel)), this);
-  profileLabel->setBuddy(profiles_);
-  profiles_->setAccessibleName(profileLabel->text());
+  profileLabel_->setBuddy(profiles_);
+  profiles_->setAccessibleName(profileLabel_->text());
   list_->setAccessibleName(ToQString(texts.Load(kTextProfileTab)));
   SetUpPropertyList(*list_);
   SetUpEditorColumn(*rowLabel_, {profiles_, combo_});
   for (QPushButton* button : {new_, delete_, commit_})
     button->setAccessibleName(button->text());
-  if (layout_.largeList) {
+  if (layout_.fixedScreen) {
     QFont listFont = list_->font();
     listFont.setPixelSize(kLargeListFontPixels);
     list_->setFont(listFont);
@@ -73,22 +71,8 @@ ProfileEditorPage::ProfileEditorPage(EditorServices& services, const app::TextSo
   edit_->setObjectName(QStringLiteral("valueEdit"));
   commit_->setObjectName(QStringLiteral("commitButton"));
 
-  auto* profileButtons = new QHBoxLayout;
-  profileButtons->addWidget(new_);
-  profileButtons->addWidget(delete_);
-  auto* editorColumn = new QVBoxLayout;
-  editorColumn->addWidget(profileLabel);
-  editorColumn->addWidget(profiles_);
-  editorColumn->addLayout(profileButtons);
-  editorColumn->addStretch();
-  editorColumn->addWidget(rowLabel_);
-  editorColumn->addWidget(combo_);
-  editorColumn->addWidget(edit_);
-  editorColumn->addWidget(commit_);
-  editorColumn->addStretch();
-  auto* layout = new QHBoxLayout(this);
-  layout->addWidget(list_, kListStretch);
-  layout->addLayout(editorColumn, kEditorStretch);
+  grid_ = new QGridLayout(this);
+  Arrange();
 
   connect(list_, &QTableWidget::currentCellChanged, this, [this](int row) { RowSelected(row); });
   connect(list_, &QTableWidget::itemChanged, this, &ProfileEditorPage::AutoProfileToggled);
@@ -123,21 +107,41 @@ ProfileEditorPage::ProfileEditorPage(EditorServices& services, const app::TextSo
 
 void ProfileEditorPage::SizeListRows() {
   list_->verticalHeader()->setDefaultSectionSize(
-      list_->fontMetrics().height() + (layout_.largeList ? kLargeRowMargin : kRowMargin));
+      list_->fontMetrics().height() + (layout_.fixedScreen ? kLargeRowMargin : kRowMargin));
 }
 
 void ProfileEditorPage::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange) {
     SizeListRows();
-    FitColumnsToTexts(*list_);
+    FitColumnsToTexts(*list_, !layout_.fixedScreen);
   }
   QWidget::changeEvent(event);
 }
 
 void ProfileEditorPage::resizeEvent(QResizeEvent* event) {
-  ApplyControlHeights(ControlHeightsFor(layout_, IsLandscape(width(), height())),
-                      {new_, delete_, commit_}, {profiles_, combo_});
+  Arrange();
   QWidget::resizeEvent(event);
+}
+
+void ProfileEditorPage::Arrange() {
+  const bool landscape = IsLandscape(width(), height());
+  ApplyControlHeights(ControlHeightsFor(layout_, landscape), {new_, delete_, commit_},
+                      {profiles_, combo_});
+  const ProfileEditorArrangement arrangement = ArrangeProfileEditor(width(), height());
+  ApplyLineGap(*grid_, arrangement.lineGap);
+  if (arrangedLandscape_ == landscape)
+    return;
+  arrangedLandscape_ = landscape;
+  controls::PlaceInGrid(*grid_, *profileLabel_, arrangement.profileLabel);
+  controls::PlaceInGrid(*grid_, *profiles_, arrangement.profileDropDown);
+  controls::PlaceInGrid(*grid_, *new_, arrangement.newButton);
+  controls::PlaceInGrid(*grid_, *delete_, arrangement.deleteButton);
+  controls::PlaceInGrid(*grid_, *list_, arrangement.list);
+  controls::PlaceInGrid(*grid_, *rowLabel_, arrangement.valueLabel);
+  controls::PlaceInGrid(*grid_, *combo_, arrangement.valueEditor);
+  controls::PlaceInGrid(*grid_, *edit_, arrangement.valueEditor);
+  controls::PlaceInGrid(*grid_, *commit_, arrangement.commit);
+  controls::SetGridStretches(*grid_, arrangement.stretches);
 }
 
 ProfileEditorPage::~ProfileEditorPage() {
@@ -237,7 +241,7 @@ void ProfileEditorPage::RenderList() {
       item->setCheckState(entry.checked ? Qt::Checked : Qt::Unchecked);
       list_->setItem(row, 0, item);
     }
-    FitColumnsToTexts(*list_);
+    FitColumnsToTexts(*list_, !layout_.fixedScreen);
     return;
   }
   list_->setColumnCount(2);
@@ -251,7 +255,7 @@ void ProfileEditorPage::RenderList() {
     MarkValueState(*valueItem, shown_.states[static_cast<size_t>(row)]);
     list_->setItem(row, kValueColumn, valueItem);
   }
-  FitColumnsToTexts(*list_);
+  FitColumnsToTexts(*list_, !layout_.fixedScreen);
   auto selected = std::find(shown_.rows.begin(), shown_.rows.end(), selectedRow_);
   if (selected != shown_.rows.end())
     list_->setCurrentCell(static_cast<int>(selected - shown_.rows.begin()), kValueColumn);

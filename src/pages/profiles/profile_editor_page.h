@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -64,7 +65,7 @@ class ProfileEditorPage : public QWidget {
  protected:
   // A font set on the sheet resizes the rows to it.
   void changeEvent(QEvent* event) override;
-  // The button and drop-down heights follow the page's orientation.
+  // The arrangement and the button and drop-down heights follow the page's orientation.
   void resizeEvent(QResizeEvent* event) override;
 
  private:
@@ -98,6 +99,7 @@ class ProfileEditorPage : public QWidget {
   void RenderEditor();
   void RenderButtons();
   void SizeListRows();
+  void Arrange();
   void RowSelected(int row);
   // Enter in the value editor: commits, but only in administrator mode.
   void CommitInAdminMode();
@@ -118,6 +120,7 @@ class ProfileEditorPage : public QWidget {
   Shown shown_;
   // Window thread only: the model thread gets it as a value.
   ProfileRow selectedRow_ = ProfileRow::kProfileName;
+  QLabel* profileLabel_;
   QComboBox* profiles_;
   QPushButton* new_;
   QPushButton* delete_;
@@ -126,6 +129,8 @@ class ProfileEditorPage : public QWidget {
   QComboBox* combo_;
   QLineEdit* edit_;
   QPushButton* commit_;
+  QGridLayout* grid_;
+  std::optional<bool> arrangedLandscape_;  // the orientation the grid holds, none before the first
 };
 
 }  // namespace zpk::pages::profiles

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyle>
 #include <algorithm>
 #include <string>
 
@@ -14,6 +15,7 @@ namespace {
 
 constexpr int kNoLengthLimit = 32767;
 constexpr int kDropDownCharacters = 6;
+constexpr int kNarrowListCharacters = 6;
 
 }  // namespace
 
@@ -32,7 +34,13 @@ void SetUpPropertyList(QTableWidget& list) {
   list.setShowGrid(true);
 }
 
-void FitColumnsToTexts(QTableWidget& list) {
+void PropertyListView::scrollTo(const QModelIndex& index, ScrollHint hint) {
+  const int sideways = horizontalScrollBar()->value();
+  ItemsHiddenWithView::scrollTo(index, hint);
+  horizontalScrollBar()->setValue(sideways);
+}
+
+void FitColumnsToTexts(QTableWidget& list, bool widenList) {
   QHeaderView& header = *list.horizontalHeader();
   // The table keeps its override protected; the view's is public.
   const QAbstractItemView& view = list;
@@ -45,8 +53,10 @@ void FitColumnsToTexts(QTableWidget& list) {
     total += width;
   }
   // Room for the vertical scroll bar too, so that its showing up never squeezes the texts.
-  list.setMinimumWidth(total + 2 * list.frameWidth() +
-                       list.verticalScrollBar()->sizeHint().width());
+  const int chrome = 2 * list.frameWidth() + list.verticalScrollBar()->sizeHint().width();
+  // Else a few characters, below what the scroll bars would ask for.
+  list.setMinimumWidth(
+      chrome + (widenList ? total : kNarrowListCharacters * list.fontMetrics().averageCharWidth()));
 }
 
 namespace {
@@ -81,6 +91,20 @@ void ApplyControlHeights(const ControlHeights& heights, std::initializer_list<QP
             ? QStringLiteral("QAbstractItemView::item { height: %1px; }").arg(heights.dropDown)
             : QString());
   }
+}
+
+void ApplyLineGap(QGridLayout& grid, int gap) {
+  QMargins margins = grid.contentsMargins();
+  if (gap < 0) {
+    const QStyle& style = *grid.parentWidget()->style();
+    margins.setTop(style.pixelMetric(QStyle::PM_LayoutTopMargin));
+    margins.setBottom(style.pixelMetric(QStyle::PM_LayoutBottomMargin));
+  } else {
+    margins.setTop(gap);
+    margins.setBottom(gap);
+  }
+  grid.setContentsMargins(margins);
+  grid.setVerticalSpacing(gap);
 }
 
 void ShowValueEditor(const ValueEditor& editor, const QString& label, QComboBox& combo,
