@@ -21,6 +21,8 @@ namespace zpk::cli {
 namespace {
 
 constexpr auto kInterruptPoll = std::chrono::milliseconds(100);
+// The --json result of a series in which no echo came back, as renew reports a failed call.
+constexpr int kNoReply = 1;
 
 volatile std::sig_atomic_t interrupted = 0;
 
@@ -166,9 +168,10 @@ int PingCommand::Execute(CliContext& context) {
     if (interrupted && engine.IsPingRunning())
       engine.StopPing();
   }
+  const bool answered = sink->good() > 0;
   if (context.json())
-    context.PrintJson({{"result", 0}, {"lines", sink->printer().lines()}});
-  return sink->good() > 0 ? kExitOk : kExitFailed;
+    context.PrintJson({{"result", answered ? 0 : kNoReply}, {"lines", sink->printer().lines()}});
+  return answered ? kExitOk : kExitFailed;
 }
 
 }  // namespace zpk::cli

@@ -104,6 +104,22 @@ TEST_F(DiagE2eTest, PingWithoutDestinationAnswersFromTheAccessPointOnLoopback) {
   EXPECT_THAT(out, ::testing::ContainsRegex("\\(1\\) 127\\.20\\.0\\.1 success [0-9]+ ms")) << out;
 }
 
+TEST_F(DiagE2eTest, PingWithNoReplyIsAFailureInJsonToo) {
+  if (geteuid() != 0)
+    GTEST_SKIP() << "a network namespace of its own needs root";
+  StartSimulator();
+  Connect();
+  // In a network namespace of its own, whose loopback is down, no echo can come back and
+  // nothing leaves the machine.
+  Process zpkctl({"/usr/bin/unshare", "--net", kZpkctl, "--registry", registry_, "--runtime-dir",
+                  runtime_, "--json", "ping", "127.0.0.1", "--count", "2", "--delay", "10"},
+                 dir_ + "/zpkctl.out", dir_ + "/zpkctl.err");
+  EXPECT_EQ(zpkctl.Wait(std::chrono::seconds(60)), 1) << LastError();
+  const std::string out = zpkctl.Output();
+  EXPECT_THAT(out, ::testing::ContainsRegex("\"result\": *1\\b")) << out;
+  EXPECT_THAT(out, HasSubstr("(2) 127.0.0.1 fail")) << out;
+}
+
 TEST_F(DiagE2eTest, PingWithoutAnAddressIsRefused) {
   // No adapter answers, so there is no own address to ping from.
   EXPECT_EQ(Zpkctl({"ping", "127.0.0.1", "--count", "1"}).first, 1);
