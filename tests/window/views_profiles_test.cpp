@@ -123,6 +123,19 @@ TEST_F(GlobalsViewTest, ButtonHeightsFollowTheOrientation) {
   EXPECT_EQ(combo->height(), combo->sizeHint().height());
 }
 
+TEST_F(GlobalsViewTest, RowsAreSizedAsTheEditorsAndTakeTheLargeFontOnAFixedScreen) {
+  auto page = Page();
+  EXPECT_EQ(list_->rowHeight(0), list_->fontMetrics().height() + 10);
+  QFont font = page->font();
+  font.setPixelSize(30);
+  page->setFont(font);
+  EXPECT_EQ(list_->rowHeight(0), QFontMetrics(font).height() + 10);
+  GlobalsPage fixed(Services(), texts_, prompt_, adminMode_, EditorLayout{0, 0, true});
+  auto* list = FindNamed<QTableWidget>(fixed, "globalsList");
+  EXPECT_EQ(list->font().pixelSize(), 25);
+  EXPECT_EQ(list->rowHeight(0), list->fontMetrics().height() + 20);
+}
+
 TEST_F(GlobalsViewTest, PortraitAndSmallScreensShowEveryControlInsideThePage) {
   adminMode_.Set(true);
   ASSERT_EQ(globals_.UpdateGlobalConfig([](store::GlobalConfig& g) { g.bLRS = 0x3FF; }), 0);

@@ -45,6 +45,8 @@ GlobalsPage::GlobalsPage(EditorServices& services, const app::TextSource& texts,
       {ToQString(texts.Load(kTextProperty)), ToQString(texts.Load(kTextValue))});
   list_->setAccessibleName(ToQString(texts.Load(kTextGlobalsTab)));
   SetUpPropertyList(*list_);
+  SetUpListFont(*list_, layout_.fixedScreen);
+  SizeListRows(*list_, layout_.fixedScreen);
   SetUpEditorColumn(*rowLabel_, {combo_});
   for (int row = 0; row < kGlobalsRowCount; ++row) {
     list_->setItem(row, kPropertyColumn,
@@ -122,8 +124,10 @@ void GlobalsPage::Arrange() {
 }
 
 void GlobalsPage::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::FontChange)
+  if (event->type() == QEvent::FontChange) {
+    SizeListRows(*list_, layout_.fixedScreen);
     FitColumnsToTexts(*list_, !layout_.fixedScreen);
+  }
   QWidget::changeEvent(event);
 }
 

@@ -15,11 +15,6 @@ namespace zpk::pages::profiles {
 
 namespace {
 
-// Rows are this much taller than their font needs.
-constexpr int kRowMargin = 10;
-constexpr int kLargeRowMargin = 20;
-constexpr int kLargeListFontPixels = 25;
-
 QString ToQString(const std::string& text) {
   return QString::fromStdString(text);
 }
@@ -57,12 +52,8 @@ ProfileEditorPage::ProfileEditorPage(EditorServices& services, const app::TextSo
   SetUpEditorColumn(*rowLabel_, {profiles_, combo_});
   for (QPushButton* button : {new_, delete_, commit_})
     button->setAccessibleName(button->text());
-  if (layout_.fixedScreen) {
-    QFont listFont = list_->font();
-    listFont.setPixelSize(kLargeListFontPixels);
-    list_->setFont(listFont);
-  }
-  SizeListRows();
+  SetUpListFont(*list_, layout_.fixedScreen);
+  SizeListRows(*list_, layout_.fixedScreen);
   profiles_->setObjectName(QStringLiteral("profileDropDown"));
   new_->setObjectName(QStringLiteral("newButton"));
   delete_->setObjectName(QStringLiteral("deleteButton"));
@@ -105,14 +96,9 @@ ProfileEditorPage::ProfileEditorPage(EditorServices& services, const app::TextSo
   Render();
 }
 
-void ProfileEditorPage::SizeListRows() {
-  list_->verticalHeader()->setDefaultSectionSize(
-      list_->fontMetrics().height() + (layout_.fixedScreen ? kLargeRowMargin : kRowMargin));
-}
-
 void ProfileEditorPage::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange) {
-    SizeListRows();
+    SizeListRows(*list_, layout_.fixedScreen);
     FitColumnsToTexts(*list_, !layout_.fixedScreen);
   }
   QWidget::changeEvent(event);

@@ -98,7 +98,6 @@ class ProfileEditorPage : public QWidget {
   void MarkValueState(QTableWidgetItem& item, RowState state);
   void RenderEditor();
   void RenderButtons();
-  void SizeListRows();
   void Arrange();
   void RowSelected(int row);
   // Enter in the value editor: commits, but only in administrator mode.

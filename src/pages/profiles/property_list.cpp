@@ -14,6 +14,10 @@ namespace zpk::pages::profiles {
 namespace {
 
 constexpr int kNoLengthLimit = 32767;
+// Rows are this much taller than their font needs.
+constexpr int kRowMargin = 10;
+constexpr int kLargeRowMargin = 20;
+constexpr int kLargeListFontPixels = 25;
 constexpr int kDropDownCharacters = 6;
 constexpr int kNarrowListCharacters = 6;
 
@@ -32,6 +36,19 @@ void SetUpPropertyList(QTableWidget& list) {
   list.setSelectionMode(QAbstractItemView::SingleSelection);
   list.setEditTriggers(QAbstractItemView::NoEditTriggers);
   list.setShowGrid(true);
+}
+
+void SetUpListFont(QTableWidget& list, bool fixedScreen) {
+  if (!fixedScreen)
+    return;
+  QFont listFont = list.font();
+  listFont.setPixelSize(kLargeListFontPixels);
+  list.setFont(listFont);
+}
+
+void SizeListRows(QTableWidget& list, bool fixedScreen) {
+  list.verticalHeader()->setDefaultSectionSize(list.fontMetrics().height() +
+                                               (fixedScreen ? kLargeRowMargin : kRowMargin));
 }
 
 void PropertyListView::scrollTo(const QModelIndex& index, ScrollHint hint) {

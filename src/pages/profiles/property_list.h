@@ -34,6 +34,10 @@ class PropertyListView : public controls::ItemsHiddenWithView<QTableWidget> {
 
 // Whole rows selected one at a time, grid lines, no editing in place, the last column stretched.
 void SetUpPropertyList(QTableWidget& list);
+// On a small screen fixed by preference the list takes a larger font; the rows are taller than
+// their font needs, more so on that screen. Called again when the page's font changes.
+void SetUpListFont(QTableWidget& list, bool fixedScreen);
+void SizeListRows(QTableWidget& list, bool fixedScreen);
 // Sizes each column to its widest text and header and, when `widenList`, keeps the list at least
 // as wide as both together, so that no translation is cut or needs a horizontal scroll bar; else
 // the list scrolls sideways where it is narrower. Called again whenever the texts change.
