@@ -6,6 +6,7 @@
 
 #include "app/app_texts.h"
 #include "app/sheet_style.h"
+#include "controls/usable_screen.h"
 
 namespace zpk::app {
 
@@ -60,8 +61,8 @@ void DiagnosticsSheet::Open() {
     return;
   QWidget* owner = parentWidget();
   Rect parent = owner ? Rect{owner->x(), owner->y(), owner->width(), owner->height()} : Rect{};
-  ApplyRect(*this, PlaceSecondarySheet(UsableScreen(*this), parent, {parent.width, parent.height},
-                                       preferences_, true));
+  ApplyRect(*this, PlaceSecondarySheet(controls::UsableScreen(*this), parent,
+                                       {parent.width, parent.height}, preferences_, true));
   tabs_->setCurrentIndex(0);
   if (page_ != nullptr) {
     // Each opening starts on "Status", whichever view the sheet was closed on.

@@ -7,6 +7,7 @@
 #include "app/app_texts.h"
 #include "app/message_prompt.h"
 #include "app/sheet_style.h"
+#include "controls/usable_screen.h"
 #include "pages/connection/scan_job.h"
 
 // Resources of a static library are registered by hand, outside any namespace.
@@ -90,7 +91,8 @@ MainSheet::~MainSheet() {
 
 void MainSheet::Start() {
   resize(kNaturalSize.width, kNaturalSize.height);
-  ApplyRect(*this, PlaceMainWindow(UsableScreen(*this), kNaturalSize, services_.preferences));
+  ApplyRect(*this,
+            PlaceMainWindow(controls::UsableScreen(*this), kNaturalSize, services_.preferences));
   show();
   Refresh();
 }

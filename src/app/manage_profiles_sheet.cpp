@@ -7,6 +7,7 @@
 #include "app/login_page.h"
 #include "app/sheet_style.h"
 #include "controls/sheet_tab_keys.h"
+#include "controls/usable_screen.h"
 #include "pages/connection/profile_name_dialog.h"
 #include "pages/profiles/certificate_chooser_dialog.h"
 #include "pages/profiles/profiles_texts.h"
@@ -59,8 +60,8 @@ ManageProfilesSheet::ManageProfilesSheet(AdminMode& adminMode, AdminChecks& chec
 int ManageProfilesSheet::Run(bool scanCreated) {
   QWidget* owner = parentWidget();
   Rect parent = owner ? Rect{owner->x(), owner->y(), owner->width(), owner->height()} : Rect{};
-  ApplyRect(*this, PlaceSecondarySheet(UsableScreen(*this), parent, {parent.width, parent.height},
-                                       preferences_, false));
+  ApplyRect(*this, PlaceSecondarySheet(controls::UsableScreen(*this), parent,
+                                       {parent.width, parent.height}, preferences_, false));
   if (tabs_->currentIndex() == 0)
     editor_->Activate();
   else

@@ -1,20 +1,14 @@
 #include "app/sheet_style.h"
 
 #include <QApplication>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QTabBar>
+
+#include "controls/usable_screen.h"
 
 namespace zpk::app {
 
-Rect UsableScreen(const QWidget& widget) {
-  QScreen* screen = widget.screen() ? widget.screen() : QGuiApplication::primaryScreen();
-  QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 640, 480);
-  return {area.x(), area.y(), area.width(), area.height()};
-}
-
 void StyleSheetTabs(QTabWidget& tabs, const Preferences& preferences) {
-  Rect screen = UsableScreen(tabs);
+  Rect screen = controls::UsableScreen(tabs);
   TabMetrics metrics = TabMetricsFor(preferences, {screen.width, screen.height});
   QString style;
   if (metrics.height > 0)

@@ -8,9 +8,6 @@
 
 namespace zpk::app {
 
-// The usable area of the screen the widget is on (or the primary screen).
-Rect UsableScreen(const QWidget& widget);
-
 // Tab height and minimum width from the preferences, and the configured font height.
 void StyleSheetTabs(QTabWidget& tabs, const Preferences& preferences);
 

@@ -1,14 +1,13 @@
 #include "pages/connection/scan_dialog.h"
 
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QMetaObject>
 #include <QPointer>
 #include <QProgressBar>
 #include <QResizeEvent>
-#include <QScreen>
 #include <algorithm>
 
+#include "controls/usable_screen.h"
 #include "controls/window_thread.h"
 #include "pages/connection/connection_texts.h"
 #include "pages/connection/page_frame.h"
@@ -173,10 +172,9 @@ void ScanDialog::ApplyScreenSize() {
 }
 
 QSize ScanDialog::FixedScreenSize() const {
-  QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
-  const QRect area = shown ? shown->availableGeometry() : QRect();
-  const app::Size size = app::PreferredScreenSize(context_.preferences, SizeOf(area.size()))
-                             .value_or(SizeOf(area.size()));
+  const app::Rect area = controls::UsableScreen(*this);
+  const app::Size usable{area.width, area.height};
+  const app::Size size = app::PreferredScreenSize(context_.preferences, usable).value_or(usable);
   return {size.width, size.height};
 }
 
